@@ -1,0 +1,33 @@
+# A target is made of all the sources in its folders, so a new file needs no line in any list.
+
+# Sets `result` to the sources under the given folders, leaving out a program's main.cpp.
+function(collect_sources result)
+  list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# add_layer(name FOLDERS ... [USES ...] [HIDES ...] [PRECOMPILE ...])
+# USES are passed on to the layer's users; HIDES are its own business.
+function(add_layer name)
+  cmake_parse_arguments(layer "" "" "FOLDERS;USES;HIDES;PRECOMPILE" ${ARGN})
+  collect_sources(sources ${layer_FOLDERS})
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
+  add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
+  target_link_libraries(${name} PUBLIC ${layer_USES} PRIVATE ${layer_HIDES})
+  if(layer_PRECOMPILE)
+    target_precompile_headers(${name} PRIVATE ${layer_PRECOMPILE})
+  endif()
+endfunction()
+
+# add_program(name main.cpp library...)
+function(add_program name main)
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${main})
+    add_executable(${name} ${main})
+    target_link_libraries(${name} PRIVATE ${ARGN})
+  endif()
+endfunction()
+
+set(STANDARD_HEADERS <algorithm> <array> <chrono> <filesystem> <functional> <map> <memory>
+    <optional> <set> <string> <unordered_map> <vector> <fmt/format.h>)
