@@ -1,0 +1,66 @@
+#include "engine/io/KeyValueStore.h"
+
+#include "engine/core/Log.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/Xml.h"
+
+namespace engine {
+
+KeyValueStore* KeyValueStore::getInstance() {
+  static KeyValueStore instance;
+  return &instance;
+}
+
+int KeyValueStore::getInt(const std::string& key, int fallback) {
+  loadIfMoved();
+  const auto entry = m_values.find(key);
+  return entry == m_values.end() ? fallback : entry->second;
+}
+
+void KeyValueStore::setInt(const std::string& key, int value) {
+  loadIfMoved();
+  const auto [entry, isNew] = m_values.try_emplace(key, value);
+  if (!isNew && entry->second == value) return;
+  entry->second = value;
+  save();
+}
+
+// The store follows the writable folder, which may be chosen after its first use.
+void KeyValueStore::loadIfMoved() {
+  const std::string file = FileUtils::getInstance()->getWritablePath() + "settings.xml";
+  if (file == m_file) return;
+  m_file = file;
+  m_values.clear();
+
+  const std::optional<std::string> text = FileUtils::getInstance()->readFile(file);
+  if (!text || parse(*text)) return;
+  logWarning("{} is damaged and was set aside", file);
+  m_values.clear();
+  std::error_code ignored;
+  std::filesystem::rename(file, file + ".damaged", ignored);
+}
+
+bool KeyValueStore::parse(const std::string& text) {
+  const XmlDocument document = parseXml(text);
+  if (!document) return false;
+  for (const XmlElement* entry : childElements(*document->RootElement())) {
+    int& value = m_values[textAttribute(*entry, "key")];
+    if (entry->QueryIntAttribute("value", &value) != tinyxml2::XML_SUCCESS) return false;
+  }
+  return true;
+}
+
+void KeyValueStore::save() const {
+  tinyxml2::XMLPrinter printer;
+  printer.OpenElement("settings");
+  for (const auto& [key, value] : m_values) {
+    printer.OpenElement("entry");
+    printer.PushAttribute("key", key.c_str());
+    printer.PushAttribute("value", value);
+    printer.CloseElement();
+  }
+  printer.CloseElement();
+  FileUtils::writeFile(m_file, printer.CStr());
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+// Small settings that outlast the process, in one file of the writable folder.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace engine {
+
+// Every change is on disk when its setter returns.
+class KeyValueStore {
+ public:
+  static KeyValueStore* getInstance();
+
+  int getInt(const std::string& key, int fallback = 0);
+  void setInt(const std::string& key, int value);
+
+  bool getBool(const std::string& key, bool fallback = false) { return getInt(key, fallback) != 0; }
+  void setBool(const std::string& key, bool value) { setInt(key, value); }
+
+ private:
+  void loadIfMoved();
+  bool parse(const std::string& text);
+  void save() const;
+
+  std::string m_file;
+  std::map<std::string, int> m_values;
+};
+
+}  // namespace engine
