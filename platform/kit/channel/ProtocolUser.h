@@ -1,0 +1,46 @@
+// The sales channel's user plug-in. This one signs in a guest, made once for each writable folder.
+#pragma once
+
+#include <string>
+
+namespace kit {
+
+class ProtocolUser;
+
+enum class UserActionResultCode {
+  InitFailed = 1,
+  LoginSucceeded,
+  LoginNetworkError,
+  LoginNotNeeded,
+  LoginFailed,
+  LoginCancelled,
+};
+
+class UserActionListener {
+ public:
+  virtual ~UserActionListener() = default;
+  virtual void onActionResult(ProtocolUser* user, UserActionResultCode code, const char* msg) = 0;
+};
+
+class ProtocolUser {
+ public:
+  void setActionListener(UserActionListener* listener) { m_listener = listener; }
+
+  // The listener has heard the result when this returns.
+  void login();
+
+  // Empty until a login has succeeded. It is the player's only credential: keep it out of logs.
+  const std::string& getUserID() const { return m_userId; }
+
+  int getPluginId() const { return kGuestPluginId; }
+
+ private:
+  static constexpr int kGuestPluginId = 1;
+
+  void report(UserActionResultCode code, const char* message);
+
+  UserActionListener* m_listener = nullptr;
+  std::string m_userId;
+};
+
+}  // namespace kit
