@@ -1,0 +1,34 @@
+// An image on the graphics card. Pixels are RGBA bytes with premultiplied alpha, top row first.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Texture : public Ref {
+ public:
+  // Transparent when no pixels are given.
+  Texture(int width, int height, const uint8_t* pixels = nullptr);
+  ~Texture() override;
+
+  // Reads a PNG or JPEG file, without caching; null, and logged, when that fails.
+  static RefPtr<Texture> load(const std::string& fileName);
+
+  void update(int x, int y, int width, int height, const uint8_t* pixels);
+
+  int getWidth() const { return m_width; }
+  int getHeight() const { return m_height; }
+  unsigned getHandle() const { return m_handle; }
+
+  static int liveCount();
+
+ private:
+  int m_width;
+  int m_height;
+  unsigned m_handle = 0;
+};
+
+}  // namespace engine
