@@ -1,0 +1,122 @@
+#include "bake/Sheet.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "bake/Encoding.h"
+#include "bake/Formula.h"
+#include "bake/Painter.h"
+
+namespace bake {
+namespace {
+
+// Each frame's edge pixels are repeated around it, so that filtering never reads a neighbour.
+constexpr int kPadding = 1;
+constexpr int kLargestSide = 4096;
+
+struct Place {
+  Element frame;
+  int width = 0;
+  int height = 0;
+  int x = 0;
+  int y = 0;
+};
+
+struct Layout {
+  std::vector<Place> places;
+  int width = 0;
+  int height = 0;
+};
+
+// Shelves, tallest frames first, in a roughly square image.
+Layout pack(const Element& sheet, double scale) {
+  Layout layout;
+  double area = 0;
+  for (const Element& frame : sheet.children) {
+    const Place& place = layout.places.emplace_back(
+        Place{frame, scaled(frame.number("w"), scale), scaled(frame.number("h"), scale)});
+    area += (place.width + 2 * kPadding) * (place.height + 2 * kPadding);
+  }
+  std::ranges::stable_sort(layout.places, std::greater(), &Place::height);
+  const int shelfWidth = static_cast<int>(std::sqrt(area));
+  int left = 0;
+  int top = 0;
+  for (Place& place : layout.places) {
+    if (left + place.width / 2 > shelfWidth) {
+      left = 0;
+      top = layout.height;
+    }
+    place.x = left + kPadding;
+    place.y = top + kPadding;
+    left = place.x + place.width + kPadding;
+    layout.width = std::max(layout.width, left);
+    layout.height = std::max(layout.height, place.y + place.height + kPadding);
+  }
+  return layout;
+}
+
+// One border for all sides, two for the sides and the ends, or left, top, right and bottom.
+std::string scaledSlice(const std::string& slice, double scale) {
+  const auto borders = split(slice);
+  if (borders.empty()) throw std::runtime_error("an empty slice");
+  std::vector<long> pixels;
+  for (size_t side = 0; side < 4; ++side) {
+    pixels.push_back(std::lround(toNumber(borders[side % borders.size()]) * scale));
+  }
+  return fmt::format("{}", fmt::join(pixels, " "));
+}
+
+Element indexOf(const Layout& layout, const Path& image, double scale) {
+  Element index{"sheet", {{"image", image.filename()}}};
+  if (scale != 1) index.set("scale", toText(scale));
+  std::set<std::string> names;
+  for (const Place& place : layout.places) {
+    const std::string& name = place.frame.get("name");
+    if (!names.insert(name).second) throw std::runtime_error("two frames are named " + name);
+    Element entry{"frame",
+                  {{"name", name},
+                   {"x", toText(place.x)},
+                   {"y", toText(place.y)},
+                   {"w", toText(place.width)},
+                   {"h", toText(place.height)}}};
+    if (const auto* slice = place.frame.find("slice"))
+      entry.set("slice", scaledSlice(*slice, scale));
+    index.children.push_back(std::move(entry));
+  }
+  return index;
+}
+
+Bitmap compose(const Layout& layout, double scale) {
+  Bitmap image(layout.width, layout.height);
+  for (const Place& place : layout.places) {
+    const Bitmap frame = paint(place.frame, scale);
+    for (int y = -kPadding; y < frame.height + kPadding; ++y) {
+      for (int x = -kPadding; x < frame.width + kPadding; ++x) {
+        image.at(place.x + x, place.y + y) =
+            frame.at(std::clamp(x, 0, frame.width - 1), std::clamp(y, 0, frame.height - 1));
+      }
+    }
+  }
+  return image;
+}
+
+}  // namespace
+
+void planSheet(Plan& plan, const Element& sheet) {
+  const std::string& file = sheet.get("file");
+  const double scale = sheet.number("scale", 1);
+  Layout layout = pack(sheet, scale);
+  if (layout.places.empty() || std::max(layout.width, layout.height) > kLargestSide) {
+    throw std::runtime_error(
+        fmt::format("{} would be {}x{} pixels", file, layout.width, layout.height));
+  }
+  const Path image = Path(file).replace_extension(".png");
+  plan.add(file, indexOf(layout, image, scale).toXml());
+  plan.add(image, sheet.toXml(),
+           [layout = std::move(layout), scale] { return encodePng(compose(layout, scale)); });
+}
+
+}  // namespace bake

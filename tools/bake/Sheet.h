@@ -1,0 +1,13 @@
+// Packs frames into one image, with an index that says where each lies.
+#pragma once
+
+#include "bake/Element.h"
+#include "bake/Plan.h"
+
+namespace bake {
+
+// Adds the two files of an expanded <sheet file scale> of <frame name w h slice> elements. The
+// image is named after the index, with the extension ".png".
+void planSheet(Plan& plan, const Element& sheet);
+
+}  // namespace bake
