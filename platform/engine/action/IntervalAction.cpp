@@ -1,0 +1,41 @@
+#include "engine/action/IntervalAction.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// Thirty frames of a sixtieth must complete half a second, however they were rounded.
+constexpr double kRoundingSeconds = 1e-4;
+
+}  // namespace
+
+IntervalAction::IntervalAction(float duration) : m_duration(std::max(duration, 0.f)) {}
+
+void IntervalAction::start(Node* target) {
+  m_target = target;
+  m_elapsed = 0;
+  m_finished = false;
+  onStart();
+}
+
+bool IntervalAction::step(float seconds) { return advanceTo(m_elapsed + seconds); }
+
+bool IntervalAction::advanceTo(double time) {
+  if (m_finished) return true;
+  m_elapsed = time;
+  if (time + kRoundingSeconds < m_duration) {
+    seek(std::max(time, 0.0));
+    return false;
+  }
+  m_finished = true;
+  seek(m_duration);
+  onFinish();
+  return true;
+}
+
+void IntervalAction::seek(double time) {
+  update(m_duration > 0 ? static_cast<float>(time / m_duration) : 1.f);
+}
+
+}  // namespace engine
