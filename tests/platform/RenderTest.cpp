@@ -1,0 +1,142 @@
+#include "tests/platform/EngineTest.h"
+
+namespace {
+
+constexpr Color3B kBlue{0, 0, 255};
+
+MATCHER_P(IsNear, color, testing::PrintToString(color)) {
+  return std::abs(arg.r - color.r) + std::abs(arg.g - color.g) + std::abs(arg.b - color.b) <= 6;
+}
+
+class RenderTest : public EngineTest {
+ protected:
+  static Sprite* box(const std::string& image, const Rect& area) {
+    auto* sprite = make<Sprite>(image);
+    sprite->setContentSize(area.size);
+    sprite->setPosition(area.center());
+    return sprite;
+  }
+
+  void SetUp() override {
+    EngineTest::SetUp();
+    writeImage("red.png", 4, 4, kRed);
+    writeImage("green.png", 4, 4, kGreen);
+    writeImage("faint.png", 4, 4, {kRed, 128});
+  }
+};
+
+TEST_F(RenderTest, BlendsTintsAndGreys) {
+  scene()->addChild(make<ColorLayer>(kBlue));
+  scene()->addChild(box("faint.png", {0, 0, 100, 100}));
+  scene()->addChild(box("red.png", {100, 0, 100, 100}))->setAdditive(true);
+  scene()->addChild(box("green.png", {200, 0, 100, 100}))->setGrey(true);
+  scene()->addChild(box("green.png", {300, 0, 100, 100}))->setColor({255, 100, 255});
+  Node* faded = scene()->addChild(make<Node>());
+  faded->setOpacity(128);
+  faded->addChild(box("green.png", {400, 0, 100, 100}));
+
+  EXPECT_THAT(colorAt({50, 50}), IsNear(Color3B{128, 0, 127}));
+  EXPECT_THAT(colorAt({150, 50}), IsNear(Color3B{255, 0, 255}));
+  EXPECT_THAT(colorAt({250, 50}), IsNear(Color3B{150, 150, 150}));
+  EXPECT_THAT(colorAt({350, 50}), IsNear(Color3B{0, 100, 0}));
+  EXPECT_THAT(colorAt({450, 50}), IsNear(Color3B{0, 128, 127}));
+}
+
+TEST_F(RenderTest, StencilsNestInvertAndHeedTheirThreshold) {
+  auto* outer = scene()->addChild(make<ClippingNode>(box("red.png", {0, 0, 300, 300})));
+  auto* hole = outer->addChild(make<ClippingNode>(box("faint.png", {0, 0, 100, 100})));
+  hole->setInverted(true);
+  hole->addChild(make<ColorLayer>(kBlue));
+
+  EXPECT_EQ(colorAt({50, 50}), kBlack);
+  EXPECT_EQ(colorAt({200, 200}), kBlue);
+  EXPECT_EQ(colorAt({400, 200}), kBlack);
+  hole->setAlphaThreshold(0.6f);
+  EXPECT_EQ(colorAt({50, 50}), kBlue);
+}
+
+TEST_F(RenderTest, NineSlicesKeepTheirBordersAlsoWhenMirrored) {
+  Picture picture{40, 40, std::vector<Color4B>(40 * 40, kGreen)};
+  for (int i = 0; i < 10 * 10; ++i) picture.pixels[i / 10 * 40 + i % 10] = kRed;
+  picture.savePng(m_folder / "corner.png");
+  writeFile("corner.plist", R"(<sheet image="corner.png" scale="0.5">
+      <frame name="panel" x="0" y="0" w="40" h="40" slice="12 12 12 12"/></sheet>)");
+  scene()->useSheet("corner.plist");
+  Sprite* panel = scene()->addChild(box("panel", {0, 0, 800, 800}));
+
+  EXPECT_EQ(colorAt({10, 790}), kRed);
+  EXPECT_EQ(colorAt({40, 790}), kGreen);
+  EXPECT_EQ(colorAt({10, 10}), kGreen);
+  panel->setFlippedX(true);
+  EXPECT_EQ(colorAt({790, 790}), kRed);
+}
+
+TEST_F(RenderTest, ARingClosesClockwiseAndABarFillsFromItsSide) {
+  auto* timer = scene()->addChild(make<ProgressTimer>("red.png"));
+  timer->setContentSize({200, 200});
+  timer->setPosition({100, 100});
+  timer->setPercentage(30);
+  EXPECT_EQ(colorAt({150, 150}), kRed);
+  EXPECT_EQ(colorAt({190, 90}), kRed);
+  EXPECT_EQ(colorAt({150, 50}), kBlack);
+
+  timer->setType(ProgressTimer::Type::FromLeft);
+  EXPECT_EQ(colorAt({50, 100}), kRed);
+  EXPECT_EQ(colorAt({70, 100}), kBlack);
+}
+
+TEST_F(RenderTest, QuadsShareACallUnlessThatWouldChangeThePicture) {
+  for (int i = 0; i < 10; ++i) {
+    scene()->addChild(box("red.png", {{100 * i, 0}, {90, 90}}));
+    scene()->addChild(box("green.png", {{100 * i, 0}, {50, 50}}));
+  }
+  Director::getInstance()->draw();
+  EXPECT_EQ(Director::getInstance()->getDrawCalls(), 2);
+
+  scene()->addChild(box("red.png", {0, 0, 20, 20}));
+  EXPECT_EQ(colorAt({10, 10}), kRed);
+  EXPECT_EQ(Director::getInstance()->getDrawCalls(), 3);
+}
+
+TEST_F(RenderTest, SheetsAreCountedAndSpritesOutliveThem) {
+  writeFile("a.plist", R"(<sheet image="red.png"><frame name="a" w="4" h="4"/></sheet>)");
+  ImageCache& cache = *ImageCache::getInstance();
+  cache.addSheet("a.plist");
+  cache.addSheet("a.plist");
+  cache.removeSheet("a.plist");
+  scene()->addChild(box("a", {0, 0, 100, 100}));
+  cache.removeSheet("a.plist");
+  cache.removeSheet("never loaded.plist");
+  step();
+
+  EXPECT_FALSE(cache.hasImage("a"));
+  EXPECT_EQ(colorAt({50, 50}), kRed);
+}
+
+TEST_F(RenderTest, PurgingSparesWhatIsShownOrWasJustLoaded) {
+  ImageCache& cache = *ImageCache::getInstance();
+  const WeakPtr<SpriteFrame> unused = cache.getImage("red.png");
+  const WeakPtr<SpriteFrame> shown = scene()->addChild(make<Sprite>("green.png"))->getSpriteFrame();
+  step();
+  const WeakPtr<SpriteFrame> fresh = cache.getImage("faint.png");
+  cache.removeUnused();
+  step();
+
+  EXPECT_EQ(unused.get(), nullptr);
+  EXPECT_EQ(cache.getImage("green.png"), shown.get());
+  EXPECT_NE(fresh.get(), nullptr);
+}
+
+TEST_F(RenderTest, BadFilesAreReportedAndShowNothing) {
+  writeFile("broken.png", "not a picture");
+  writeFile("broken.plist", "<sheet");
+  writeFile("empty.plist", R"(<sheet image="gone.png"/>)");
+  scene()->addChild(box("broken.png", {0, 0, 100, 100}));
+  EXPECT_FALSE(ImageCache::getInstance()->addSheet("broken.plist"));
+  EXPECT_FALSE(ImageCache::getInstance()->addSheet("empty.plist"));
+
+  EXPECT_EQ(colorAt({50, 50}), kBlack);
+  EXPECT_THAT(m_missing, testing::ElementsAre("broken.png", "broken.plist", "gone.png"));
+}
+
+}  // namespace
