@@ -16,8 +16,17 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/GlyphLabel.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/LoadingBar.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/SceneFile.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
+#include "engine/ui/Timeline.h"
 
 using namespace engine;

@@ -29,12 +29,16 @@ void Sprite::setContentSize(Size size) {
 }
 
 void Sprite::draw(Renderer& renderer, const DrawState& state) {
-  if (!m_frame) return;
+  if (m_frame) drawPicture(renderer, *m_frame, state);
+}
+
+void Sprite::drawPicture(Renderer& renderer, const SpriteFrame& frame,
+                         const DrawState& state) const {
   const Size size = getContentSize();
   DrawState mirrored = state;
   if (m_flippedX) mirrored.transform = mirrored.transform * Transform{-1, 0, 0, 1, size.width, 0};
   if (m_flippedY) mirrored.transform = mirrored.transform * Transform{1, 0, 0, -1, 0, size.height};
-  renderer.drawFrame(*m_frame, {{}, size}, m_slice.value_or(m_frame->getSlice()), mirrored);
+  renderer.drawFrame(frame, {{}, size}, m_slice.value_or(frame.getSlice()), mirrored);
 }
 
 }  // namespace engine

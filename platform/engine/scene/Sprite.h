@@ -35,6 +35,8 @@ class Sprite : public Node {
 
  protected:
   void draw(Renderer& renderer, const DrawState& state) override;
+  // Draws any picture as this sprite's own is drawn.
+  void drawPicture(Renderer& renderer, const SpriteFrame& frame, const DrawState& state) const;
 
  private:
   RefPtr<SpriteFrame> m_frame;
