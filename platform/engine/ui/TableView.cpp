@@ -16,9 +16,9 @@ TableView::TableView(Size size, Direction direction) : ScrollView(size, directio
 }
 
 void TableView::onEnter() {
-  if (isRunning()) return;
+  const bool wasRunning = isRunning();
   ScrollView::onEnter();
-  reloadInPlace();
+  if (!wasRunning) reloadInPlace();
 }
 
 void TableView::reloadData() {
