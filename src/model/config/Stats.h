@@ -12,6 +12,7 @@ namespace stats {
 
 // Truncates toward zero, and stops at the limits of an int.
 int saturate(double value);
+inline int add(int a, int b) { return saturate(static_cast<double>(a) + b); }
 
 AttributeArray sum(const AttributeArray& a, const AttributeArray& b);
 

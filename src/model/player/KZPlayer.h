@@ -4,6 +4,7 @@
 #include <list>
 #include <map>
 #include <set>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -36,6 +37,7 @@ class KZPlayer {
   static constexpr unsigned kMostBagPlaces = 200;
   static constexpr unsigned kBagEnlargement = 10;
   static constexpr int kBagEnlargementPrice = 100;  // diamonds
+  static constexpr int kNoStack = -1;
   static constexpr int kMostRandomEvents = 10;
   static constexpr unsigned kMiningGuideStep = 66011;
 
@@ -100,8 +102,8 @@ class KZPlayer {
   KZProps* getPropByID(unsigned itemId) const;
   int getPropNum(unsigned itemId) const;
 
-  // Adds `delta` to a stack or, with `replace`, makes it the count. Returns the new count, or -1
-  // when there is no such stack.
+  // Adds `delta` to a stack or, with `replace`, makes it the count. Returns the new count, or
+  // kNoStack.
   int updateExistingPropNum(int itemId, int delta, bool notify, bool replace);
   void increaseProps(const std::vector<s_PROP_INFO>& records, bool notify, bool replace);
   void increaseProps(unsigned itemId, int count, bool notify);
@@ -319,10 +321,19 @@ class KZPlayer {
   bool addPiece(const s_EQUIP_INFO& record, bool flagNew);
   bool addStack(const s_PROP_INFO& record, bool flagNew);
   bool replaceEquips(const std::vector<s_EQUIP_INFO>& records);
-  bool replaceProps(const std::vector<s_PROP_INFO>& records);
+  bool replaceProps(const std::vector<s_PROP_INFO>& records, bool flagNew);
 
-  void sortBags();
+  void sortEquips();
+  void sortProps();
   void equipBagChanged();
+
+  // Both pass over the ids that name no hero.
+  std::vector<KZHero*> heroesOf(std::span<const unsigned> ids) const;
+  int fightingOf(std::span<const unsigned> ids) const;
+
+  // Returns whether the dig earned a reward.
+  bool dig(_MINE_AREA_TYPE::Enum area, int row, int column, bool dropped);
+  void blast(_MINE_AREA_TYPE::Enum area, unsigned bombId, int row, int column, MineChanges& out);
 
   int m_serverId = 0;
   s_PLAYER_INFO m_role;
