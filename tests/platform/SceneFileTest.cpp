@@ -45,6 +45,7 @@ TEST_F(SceneFileTest, PlacesBoxesWhateverTheirAnchor) {
        {495, 1990, 10, 10}},
       {R"(<style name="s" size="10" top="5"/><node name="it" style="s" w="20" bottom="0"/>)",
        {490, 0, 20, 10}},
+      {R"(<style name="s" inset="10"/><node name="it" style="s" w="20"/>)", {490, 10, 20, 1980}},
   };
   for (const auto& [xml, box] : cases) {
     const Rect actual = load(xml)->find("it")->getWorldBox();

@@ -104,8 +104,10 @@ void SceneElement::set(const std::string& name, std::string value, Use use) {
 void SceneElement::fallBackOn(const SceneElement& style) {
   auto offered = style.m_attributes;
   for (const Axis& axis : {kAxisX, kAxisY}) {
-    // A style's "top" under an element's "bottom" would stretch it, which neither asked for.
-    if (!isPlacedOn(axis) || style.isStretchedOn(axis)) continue;
+    // A style's stretch yields to a length. Its single edge yields to any placing, since with the
+    // opposite edge it would stretch the node, which neither asked for.
+    const bool yields = style.isStretchedOn(axis) ? has(axis.length) : isPlacedOn(axis);
+    if (!yields) continue;
     for (const char* name : {axis.offset, axis.low, axis.high, "pos"}) offered.erase(name);
   }
   for (const auto& [name, attribute] : offered)
