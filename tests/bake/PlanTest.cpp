@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "bake/Painter.h"
+#include "bake/Steps.h"
+
+namespace bake {
+namespace {
+
+using testing::HasSubstr;
+
+class Baking : public testing::Test {
+ protected:
+  ~Baking() override { std::filesystem::remove_all(m_root); }
+
+  void source(const Path& file, std::string_view content) {
+    writeFile(m_root / "in" / file, content);
+  }
+  std::string output(const Path& file) { return readFile(m_root / "out" / file); }
+
+  void run(const std::function<void(Plan&)>& step) {
+    Plan plan(m_root / "in");
+    step(plan);
+    plan.bake(m_root / "out", m_root / "cache");
+  }
+
+  Path m_root = std::filesystem::temp_directory_path() / ("bake-" + std::to_string(getpid()));
+};
+
+TEST_F(Baking, MakesARecipeOnceAndDropsFilesThatLeftThePlan) {
+  int made = 0;
+  const auto bakeFile = [&](const char* file, const char* recipe) {
+    run([&](Plan& plan) { plan.add(file, recipe, [&] { return std::to_string(++made); }); });
+    return output(file);
+  };
+  EXPECT_EQ(bakeFile("a.png", "first"), "1");
+  EXPECT_EQ(bakeFile("a.png", "second"), "2");
+  EXPECT_EQ(bakeFile("b.png", "first"), "1");
+  EXPECT_ANY_THROW(output("a.png"));
+}
+
+TEST_F(Baking, MergesLanguageFilesAndKeepsAKeysFirstText) {
+  source("data/language/a.xml", R"(<l><text key="k" value="one&#10;&amp; {two}"/></l>)");
+  source("data/language/b.xml", R"(<l><text key="k" value="late"/><text key="j" value="J"/></l>)");
+  run(planLanguage);
+  const auto rows = Element::parse(output("data/language_config.xml")).children;
+  ASSERT_EQ(rows.size(), 2U);
+  EXPECT_EQ(rows[0].get("value"), "one\n& {two}");
+}
+
+TEST_F(Baking, PacksFramesApartAndScalesTheirSlices) {
+  source("art/a.xml", R"(<art><sheet file="ui/a.plist" scale="0.5"><for var="i" to="12">
+      <frame name="{i}" w="{20+i%5*16}" h="{20+i*4}" slice="8 4"/></for></sheet></art>)");
+  run(planArt);
+  const Element index = Element::parse(output("ui/a.plist"));
+  EXPECT_THAT(output("ui" / Path(index.get("image"))), HasSubstr("PNG"));
+  ASSERT_EQ(index.children.size(), 12U);
+  const auto before = [](const Element& a, const Element& b) {
+    return a.number("x") + a.number("w") < b.number("x") ||
+           a.number("y") + a.number("h") < b.number("y");
+  };
+  for (const Element& a : index.children) {
+    EXPECT_EQ(a.get("slice"), "4 2 4 2");
+    for (const Element& b : index.children) EXPECT_TRUE(&a == &b || before(a, b) || before(b, a));
+  }
+}
+
+TEST_F(Baking, AFaultInADrawingNamesItsSource) {
+  source("art/broken.xml", R"(<art><picture file="a.png" w="4" h="4"><pannel/></picture></art>)");
+  EXPECT_THAT([&] { run(planArt); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr("broken.xml: <pannel>:1")));
+}
+
+TEST(Painter, DrawsGradientShorthands) {
+  const Bitmap bitmap = paint(Element::parse(R"xml(<frame w="8" h="40">
+      <rect width="8" height="40" fill="down(#f00 0.4, #00f/0 0.6)"/></frame>)xml"),
+                              0.5);
+  EXPECT_EQ(bitmap.at(0, 0), 0xFFFF0000U);
+  EXPECT_EQ(bitmap.at(3, 19), 0U);
+}
+
+}  // namespace
+}  // namespace bake
