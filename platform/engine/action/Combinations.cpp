@@ -26,6 +26,8 @@ class Sequence : public IntervalAction {
   void seek(double time) override {
     while (m_current < m_steps.size()) {
       IntervalAction& step = *m_steps[m_current];
+      // Instants still follow a stop, so that a node can remove itself and then report it.
+      if (isStopped() && step.getDuration() > 0) return;
       if (!std::exchange(m_currentStarted, true)) step.start(getTarget());
       if (!step.advanceTo(time - m_currentBegan)) return;
       m_currentBegan += step.getDuration();
@@ -52,7 +54,9 @@ class Spawn : public IntervalAction {
   }
 
   void seek(double time) override {
-    for (const auto& part : m_parts) part->advanceTo(time);
+    for (const auto& part : m_parts) {
+      if (!isStopped()) part->advanceTo(time);
+    }
   }
 
   ActionList m_parts;
@@ -71,7 +75,8 @@ class Repeat : public IntervalAction {
 
   void seek(double time) override {
     const double lap = m_action->getDuration();
-    while (m_done < m_times && m_action->advanceTo(m_done > 0 ? time - m_done * lap : time)) {
+    while (m_done < m_times && !isStopped()) {
+      if (!m_action->advanceTo(m_done > 0 ? time - m_done * lap : time)) return;
       if (++m_done < m_times) m_action->start(getTarget());
       // An instant repeated without end happens once a frame.
       if (lap == 0 && getDuration() == kEndless) return;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/Node.h"
+
 namespace engine {
 namespace {
 
@@ -15,9 +17,12 @@ IntervalAction::IntervalAction(float duration) : m_duration(std::max(duration, 0
 void IntervalAction::start(Node* target) {
   m_target = target;
   m_elapsed = 0;
+  m_stopCountAtStart = target->getStopCount();
   m_finished = false;
   onStart();
 }
+
+bool IntervalAction::isStopped() const { return m_target->getStopCount() != m_stopCountAtStart; }
 
 bool IntervalAction::step(float seconds) { return advanceTo(m_elapsed + seconds); }
 

@@ -26,6 +26,8 @@ class IntervalAction : public Action {
 
  protected:
   Node* getTarget() const { return m_target; }
+  // True once a callback in this very frame has stopped the target's actions.
+  bool isStopped() const;
 
   virtual void onStart() {}
   // `progress` runs from 0 to exactly 1.
@@ -37,6 +39,7 @@ class IntervalAction : public Action {
   Node* m_target = nullptr;
   float m_duration;
   double m_elapsed = 0;
+  unsigned m_stopCountAtStart = 0;
   bool m_finished = false;
 };
 

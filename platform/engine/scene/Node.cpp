@@ -215,7 +215,10 @@ void Node::stopActionByTag(int tag) {
   }
 }
 
-void Node::stopAllActions() { std::ranges::fill(m_actions, RefPtr<Action>()); }
+void Node::stopAllActions() {
+  std::ranges::fill(m_actions, RefPtr<Action>());
+  ++m_stopCount;
+}
 
 bool Node::hasActions() const {
   return std::ranges::any_of(m_actions, [](const auto& action) { return action != nullptr; });

@@ -158,6 +158,8 @@ class Node : public Ref {
   void stopActionByTag(int tag);
   void stopAllActions();
   bool hasActions() const;
+  // How often all were stopped; it tells an action that this happened in its own callback.
+  unsigned getStopCount() const { return m_stopCount; }
 
   // Has update() called every frame.
   void scheduleUpdate();
@@ -234,6 +236,7 @@ class Node : public Ref {
   std::vector<RefPtr<Action>> m_actions;  // a stopped one leaves a null until the next tick
   std::vector<std::string> m_sheets;
   int m_tickSlot = -1;
+  unsigned m_stopCount = 0;
 
   bool m_ignoresAnchor = false;
   bool m_visible = true;
