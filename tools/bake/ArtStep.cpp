@@ -30,17 +30,19 @@ void planVideo(Plan& plan, const Element& video) {
 
 }  // namespace
 
-void planArt(Plan& plan) {
+void planArtProduct(Plan& plan, const Element& product) {
   static const std::map<std::string, void (*)(Plan&, const Element&)> kPlanners = {
       {"sheet", planSheet}, {"picture", planPicture}, {"video", planVideo}};
-  forEachProduct(plan, "art", [&](const Element& product) {
-    const auto planner = kPlanners.find(product.name);
-    if (planner == kPlanners.end()) {
-      throw std::runtime_error(
-          fmt::format("<{}>:{} is no sheet, picture or video", product.name, product.line));
-    }
-    planner->second(plan, product);
-  });
+  const auto planner = kPlanners.find(product.name);
+  if (planner == kPlanners.end()) {
+    throw std::runtime_error(
+        fmt::format("<{}>:{} is no sheet, picture or video", product.name, product.line));
+  }
+  planner->second(plan, product);
+}
+
+void planArt(Plan& plan) {
+  forEachProduct(plan, "art", [&](const Element& product) { planArtProduct(plan, product); });
 }
 
 }  // namespace bake

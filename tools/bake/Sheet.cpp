@@ -103,20 +103,28 @@ Bitmap compose(const Layout& layout, double scale) {
   return image;
 }
 
+Path imageFileOf(const Element& sheet) { return Path(sheet.get("file")).replace_extension(".png"); }
+
 }  // namespace
 
-void planSheet(Plan& plan, const Element& sheet) {
-  const std::string& file = sheet.get("file");
+std::string sheetIndex(const Element& sheet) {
   const double scale = sheet.number("scale", 1);
-  Layout layout = pack(sheet, scale);
+  const Layout layout = pack(sheet, scale);
   if (layout.places.empty() || std::max(layout.width, layout.height) > kLargestSide) {
     throw std::runtime_error(
-        fmt::format("{} would be {}x{} pixels", file, layout.width, layout.height));
+        fmt::format("{} would be {}x{} pixels", sheet.get("file"), layout.width, layout.height));
   }
-  const Path image = Path(file).replace_extension(".png");
-  plan.add(file, indexOf(layout, image, scale).toXml());
-  plan.add(image, sheet.toXml(),
-           [layout = std::move(layout), scale] { return encodePng(compose(layout, scale)); });
+  return indexOf(layout, imageFileOf(sheet), scale).toXml();
+}
+
+std::string sheetImage(const Element& sheet) {
+  const double scale = sheet.number("scale", 1);
+  return encodePng(compose(pack(sheet, scale), scale));
+}
+
+void planSheet(Plan& plan, const Element& sheet) {
+  plan.add(sheet.get("file"), sheetIndex(sheet));
+  plan.add(imageFileOf(sheet), sheet.toXml(), [sheet] { return sheetImage(sheet); });
 }
 
 }  // namespace bake

@@ -10,4 +10,8 @@ namespace bake {
 // image is named after the index, with the extension ".png".
 void planSheet(Plan& plan, const Element& sheet);
 
+// The contents of those two files, for a sheet that is not known until they are made.
+std::string sheetIndex(const Element& sheet);
+std::string sheetImage(const Element& sheet);
+
 }  // namespace bake

@@ -11,10 +11,14 @@ void planCopies(Plan& plan);
 void planTables(Plan& plan);
 void planLanguage(Plan& plan);
 void planArt(Plan& plan);
+void planSkeletons(Plan& plan);
 void planSounds(Plan& plan);
 
-inline constexpr void (*kSteps[])(Plan&) = {planFonts,    planCopies, planTables,
-                                            planLanguage, planArt,    planSounds};
+inline constexpr void (*kSteps[])(Plan&) = {planFonts, planCopies,    planTables, planLanguage,
+                                            planArt,   planSkeletons, planSounds};
+
+// Adds the files of an expanded <sheet>, <picture> or <video>.
+void planArtProduct(Plan& plan, const Element& product);
 
 // An expander that knows the variables and templates under `folder`/shared.
 Expander sharedLibrary(Plan& plan, const Path& folder);
