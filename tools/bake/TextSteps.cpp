@@ -5,13 +5,14 @@
 namespace bake {
 namespace {
 
-// A copy of a source; XML is checked, and expanded when it has loops.
+// A copy of a source; XML is checked, and expanded when it has loops or templates.
 std::string tableContent(const Path& source) {
   std::string content = readFile(source);
   if (source.extension() != ".xml") return content;
   const Element table = Element::parse(content);
-  const bool hasLoops = content.find("<for ") != content.npos;
-  return hasLoops ? Expander().expand(table).toXml() : content;
+  const bool expands =
+      content.find("<for ") != content.npos || content.find("<template ") != content.npos;
+  return expands ? Expander().expand(table).toXml() : content;
 }
 
 }  // namespace
