@@ -1,0 +1,74 @@
+// The local server as a program of its own.
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <iostream>
+#include <random>
+
+#include "engine/io/FileUtils.h"
+#include "server/GameServer.h"
+
+namespace {
+
+using server::Release;
+
+constexpr std::chrono::milliseconds kPatience{200};
+
+volatile std::sig_atomic_t stopped = 0;
+
+struct Update {
+  std::filesystem::path file;
+  std::string version;
+  std::string kind = "resources";
+};
+
+const std::map<std::string, Release::Kind> kUpdateKinds{
+    {"package", Release::Package}, {"patch", Release::Patch}, {"resources", Release::Resources}};
+
+Release readRelease(const Update& update) {
+  auto content = engine::FileUtils::getInstance()->readFile(absolute(update.file).string());
+  if (!content) throw std::runtime_error("cannot read " + update.file.string());
+  return Release::of(kUpdateKinds.at(update.kind), update.version, update.file.filename().string(),
+                     std::move(*content));
+}
+
+void serve(const server::Options& options, const Update& update) {
+  server::GameServer server(options);
+  server.realm().start();
+  if (!update.file.empty()) server.publish(readRelease(update));
+
+  for (const int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { stopped = 1; });
+  std::cout << "Local server listening on " << options.address << ':' << server.port() << std::endl;
+  while (!stopped) server.poll(kPatience);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  server::Options options{.port = server::Options::kUsualPort, .seed = std::random_device()()};
+  std::string role = "new";
+  Update update;
+
+  CLI::App app("The local game server of idle-rpg.");
+  app.add_option("--address", options.address, "Where to listen; there are no passwords")
+      ->capture_default_str();
+  app.add_option("--port", options.port, "The port; 0 takes any free one")->capture_default_str();
+  app.add_option("--data-dir", options.dataDir, "Where roles are kept; by default with the game's");
+  app.add_option("--seed", options.seed, "Makes chance repeatable");
+  app.add_option("--role", role, "How new roles start")->check(CLI::IsMember({"new", "veteran"}));
+  auto* version = app.add_option("--update-version", update.version, "The version on offer");
+  app.add_option("--update", update.file, "A file to offer as an update")->needs(version);
+  app.add_option("--update-kind", update.kind, "What that file is")
+      ->check(CLI::IsMember(kUpdateKinds));
+  CLI11_PARSE(app, argc, argv);
+
+  try {
+    options.veteran = role == "veteran";
+    if (options.dataDir.empty()) {
+      options.dataDir = engine::FileUtils::getInstance()->getWritablePath();
+    }
+    serve(options, update);
+  } catch (const std::exception& error) {
+    std::cerr << "idle-rpg-server: " << error.what() << '\n';
+    return 1;
+  }
+}
