@@ -1,0 +1,157 @@
+#include "net/KZSocketClient.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/Scheduler.h"
+#include "engine/scene/Events.h"
+#include "net/NetData.h"
+#include "net/Presenter.h"
+#include "protocol/GameProtocol.pb.h"
+#include "server/net/Listener.h"
+
+namespace {
+
+using namespace std::string_literals;
+using server::Listener;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+// The peer is a bare listener, so that frames are seen and made byte by byte.
+class KZSocketClientTest : public testing::Test, Listener::Delegate, Presenter {
+ protected:
+  KZSocketClientTest() {
+    Presenter::install(this);
+    for (const char* name : {"websocket_first_connection", "websocket_reconnect",
+                             "scoket_client_connection_failure"}) {
+      engine::events().add(this, name, [this, name] { heard.push_back(name); });
+    }
+    engine::notifications().add(this, "recive_data", [this](const engine::Event& event) {
+      replies.emplace_back(event.data<NetData>()->m_code, event.data<NetData>()->m_data);
+    });
+  }
+
+  ~KZSocketClientTest() override {
+    Presenter::install(nullptr);
+    engine::events().removeAll(this);
+    engine::notifications().removeAll(this);
+  }
+
+  void settle() {
+    for (int round = 0; round < 20; ++round) {
+      engine::Scheduler::getInstance()->update(0);
+      peer.poll({});
+    }
+  }
+
+  std::string url() const { return fmt::format("ws://127.0.0.1:{}", peer.port()); }
+
+  void logIn(int serverId) {
+    client.beginLogin(serverId);
+    client.startWebsocket(url());
+    settle();
+  }
+
+  void receive(std::string bytes, Listener::FrameKind kind = Listener::FrameKind::Binary) {
+    peer.send(connection, std::move(bytes), kind);
+  }
+
+  KZSocketClient& client = *KZSocketClient::getInstance();
+  Listener peer{*this, "127.0.0.1", 0};
+  server::ConnectionId connection = 0;
+  std::vector<std::string> frames;
+  std::vector<std::string> heard;
+  std::vector<std::pair<uint32_t, std::string>> replies;
+  bool waiting = true;
+
+ private:
+  server::HttpReply onHttpGet(std::string_view, std::string_view) override { return {}; }
+  void onClosed(server::ConnectionId) override {}
+  void onFrame(server::ConnectionId from, std::string_view bytes) override {
+    connection = from;
+    frames.emplace_back(bytes);
+  }
+  void showWaitView(bool shown) override { waiting = shown; }
+};
+
+TEST_F(KZSocketClientTest, SendsTheThreeKindsOfFrame) {
+  client.sendMsg(Msg_Offline_Award_Req);  // lost: there is no connection yet
+  logIn(-42);
+  client.sendMsg(Msg_Get_Player_List_Info_Req);
+  gameproto::UpdateTeam team;
+  client.sendMsg(Msg_Update_Team_Req, &team);
+  team.add_id(7);
+  team.add_id(300);
+  client.sendMsg(Msg_Update_Team_Req, &team);
+  receive("", Listener::FrameKind::Text);
+  settle();
+  EXPECT_THAT(frames, ElementsAre("\x01-42", "\x03\x08\x01", "\x03\x08\x08\x28\x00\x32\x00"s,
+                                  "\x03\x08\x08\x28\x05\x32\x05\x08\x07\x08\xac\x02", "\x02"));
+}
+
+TEST_F(KZSocketClientTest, ARequestTooLargeForAFrameIsDroppedAndEndsTheWait) {
+  logIn(1);
+  constexpr size_t kOverhead = 12;
+  gameproto::PBGuideLogReq request;
+  request.set_guide_name(std::string(kMaxClientFrameSize - kOverhead, 'x'));
+  client.sendMsg(Msg_Guide_Log_Req, &request);
+  EXPECT_TRUE(waiting);
+  request.mutable_guide_name()->push_back('x');
+  client.sendMsg(Msg_Guide_Log_Req, &request);
+  EXPECT_FALSE(waiting);
+  settle();
+  ASSERT_EQ(frames.size(), 2u);
+  EXPECT_EQ(frames.back().size(), kMaxClientFrameSize);
+}
+
+TEST_F(KZSocketClientTest, PostsRepliesAndNeverTrustsTheirLength) {
+  logIn(1);
+  receive("\x18\x07\x28\x03\x32\x03xyz");
+  receive("");
+  receive("\xff");
+  receive("\x18\x08\x28\x02\x32\x03xyz");
+  receive("\x18\x09\x28\xff\xff\xff\xff\x0f\x32\x03xyz");
+  settle();
+  EXPECT_THAT(replies, ElementsAre(Pair(7, "xyz"), Pair(0, ""), Pair(8, "xy"), Pair(9, "xyz")));
+}
+
+TEST_F(KZSocketClientTest, TellsAReconnectionFromANewLogin) {
+  logIn(1);
+  EXPECT_TRUE(waiting);
+  client.startWebsocket(url());
+  settle();
+  EXPECT_FALSE(waiting);
+  logIn(2);
+  EXPECT_THAT(frames, ElementsAre("\1" "1", "\1" "1", "\1" "2"));
+  EXPECT_THAT(heard, ElementsAre("websocket_first_connection", "websocket_reconnect",
+                                 "websocket_first_connection"));
+}
+
+TEST_F(KZSocketClientTest, AConnectionReplacedInsideItsOwnCallbackFallsSilent) {
+  logIn(1);
+  heard.clear();
+  engine::notifications().add(this, "recive_data", [this] { client.startWebsocket(url()); });
+  receive("\x18\x05");
+  peer.poll({});
+  receive("\x18\x02");
+  peer.poll({});
+  peer.close(connection);
+  settle();
+  EXPECT_THAT(replies, ElementsAre(Pair(5, "")));
+  EXPECT_THAT(heard, ElementsAre("websocket_reconnect"));
+}
+
+TEST_F(KZSocketClientTest, EachFailureIsAnnouncedOnce) {
+  logIn(1);
+  heard.clear();
+  peer.close(connection);
+  settle();
+  for (const char* address : {"", "http://127.0.0.1", "ws://", "ws://127.0.0.1:1"}) {
+    client.startWebsocket(address);
+    settle();
+  }
+  EXPECT_EQ(heard, std::vector<std::string>(5, "scoket_client_connection_failure"));
+  EXPECT_THAT(replies, IsEmpty());
+}
+
+}  // namespace
