@@ -1,0 +1,24 @@
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+
+#include "BuildSettings.h"
+#include "app/AppDelegate.h"
+#include "engine/io/FileUtils.h"
+#include "host/Host.h"
+
+int main(int argc, char** argv) {
+  CLI::App options("An online idle role-playing game.", "idle-rpg");
+  options.set_version_flag("--version", std::string("idle-rpg ") + settings::kVersion);
+  std::string dataFolder;
+  options
+      .add_option("--data-dir", dataFolder,
+                  "Where the user id, settings and updates are kept ($XDG_DATA_HOME/idle-rpg)")
+      ->type_name("DIR");
+  CLI11_PARSE(options, argc, argv);
+  if (!dataFolder.empty()) engine::FileUtils::getInstance()->setWritablePath(dataFolder);
+
+  const int status = AppDelegate().run();
+  if (!host::isRestartRequested()) return status;
+  host::relaunch(argv);
+  return EXIT_FAILURE;
+}
