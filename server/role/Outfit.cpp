@@ -1,5 +1,7 @@
 #include "server/role/Outfit.h"
 
+#include <set>
+
 #include "model/config/Stats.h"
 #include "model/config/Unserialize.h"
 #include "server/role/Rewards.h"
@@ -16,6 +18,7 @@ constexpr int kVeteranCoins = 5'000'000;
 constexpr int kVeteranPoints = 20'000;  // of every other currency
 constexpr int kVeteranBagPlaces = 100;
 constexpr int kVeteranHeroes = 8;
+constexpr int kVeteranQuality = e_QUALITY_TYPE::Purple;
 constexpr int kVeteranProps = 99;  // of each kind, or as many as one place holds
 constexpr int kVeteranEvents = 3;
 
@@ -103,7 +106,10 @@ void outfitBeginner(Role& role) {
   player.mutable_draw_count()->Resize(kDrawCounters, 0);
   role.credit(ItemChildType::Coin, kBeginnerCoins);
   role.credit(ItemChildType::Diamond, kBeginnerDiamonds);
-  recruit(role, tables().heroes.begin()->first, e_QUALITY_TYPE::Green);
+  std::set<_OCCUPATION_TYPE::Enum> filled;
+  for (const auto& [id, hero] : tables().heroes) {
+    if (filled.insert(hero.occupation).second) recruit(role, id, e_QUALITY_TYPE::Green);
+  }
   beginAt(role, taskAfter(0));
 }
 
@@ -118,8 +124,11 @@ void outfitVeteran(Role& role) {
         ItemChildType::ExpeditionPoint, ItemChildType::RankPoint, ItemChildType::ArenaPoint}) {
     role.credit(currency, kVeteranPoints);
   }
+  for (const auto* starter : role.team()) recruit(role, starter->config_id(), kVeteranQuality);
   for (const auto& [id, hero] : tables().heroes) {
-    if (role.state.heroes_size() < kVeteranHeroes) recruit(role, id, e_QUALITY_TYPE::Purple);
+    if (role.state.heroes_size() < kVeteranHeroes && !role.findHero(id)) {
+      recruit(role, id, kVeteranQuality);
+    }
   }
 
   // The team wears an older set, so that the bag holds something better.
@@ -133,6 +142,8 @@ void raiseTeam(Role& role, int power, Random& random) {
   std::vector<uint32_t> heroIds;
   tables().getAllHeroIDs(heroIds);
   random.shuffle(heroIds);
+  role.state.clear_heroes();
+  std::ranges::fill(*role.player().mutable_hero_ids(), 0);
   for (const uint32_t heroId : heroIds) {
     if (std::ssize(role.team()) < Role::kTeamPlaces) recruit(role, heroId, e_QUALITY_TYPE::Green);
   }

@@ -6,14 +6,14 @@
 
 namespace server {
 
-// One hero, the first task and a little money.
+// A hero of each occupation, the first task and a little money.
 void outfitBeginner(Role& role);
 
 // Takes a beginner past the guide and the opening of every feature, with a full team, a stocked bag
 // and money. Every veteran starts the same.
 void outfitVeteran(Role& role);
 
-// Fills the team's empty places with other heroes, and levels it up to about that power.
+// Replaces a beginner's heroes with a full team picked at random, levelled up to about that power.
 void raiseTeam(Role& role, int power, Random& random);
 
 }  // namespace server

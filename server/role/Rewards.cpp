@@ -6,6 +6,7 @@
 namespace server {
 namespace {
 
+using Attribute = s_ATTRIBUTE_ITEM_TYPE;
 using Type = s_ITEM_MAIN_TYPE;
 
 struct QualityOdds {
@@ -18,6 +19,35 @@ constexpr std::array<QualityOdds, 5> kEquipOdds{{{e_QUALITY_TYPE::Green, 680},
                                                  {e_QUALITY_TYPE::Purple, 65},
                                                  {e_QUALITY_TYPE::Orange, 13},
                                                  {e_QUALITY_TYPE::Flash, 2}}};
+
+struct Line {
+  Attribute::Enum attribute;
+  int value;
+};
+
+// A piece has one line for each step of its quality. The first takes its value from the item.
+constexpr std::array kLineKinds{e_ATTRIBUTE_TYPE::Base, e_ATTRIBUTE_TYPE::Extra,
+                                e_ATTRIBUTE_TYPE::Extra, e_ATTRIBUTE_TYPE::Extra,
+                                e_ATTRIBUTE_TYPE::Rare};
+constexpr Line kLinesBySlot[_EQUIP_SLOTS::kCount][kLineKinds.size()]{
+    {{Attribute::PhyAtk},
+     {Attribute::Crit, 50},
+     {Attribute::CritHurt, 50},
+     {Attribute::Dodge, 30},
+     {Attribute::SuckBlood, 100}},
+    {{Attribute::PhyDef},
+     {Attribute::Dodge, 50},
+     {Attribute::Hp, 100},
+     {Attribute::Crit, 30},
+     {Attribute::BackHurt, 100}},
+    {{Attribute::Hp},
+     {Attribute::Dodge, 30},
+     {Attribute::Crit, 30},
+     {Attribute::PhyDef, 15},
+     {Attribute::CritHurt, 100}},
+};
+
+const s_ITEM& itemRow(uint32_t itemId) { return need(tables().getItem(itemId), "no such item"); }
 
 const s_DROP_CONFIG& dropRow(uint32_t dropId) {
   return need(tables().getDropConfig(dropId), "no such drop");
@@ -56,26 +86,33 @@ gameobj::HeroInfo makeHero(uint32_t heroId, int quality) {
 }
 
 gameobj::EquipInfo makeEquip(uint32_t itemId, int quality) {
-  const s_ITEM& row = need(tables().getItem(itemId), "no such item");
+  const s_ITEM& row = itemRow(itemId);
   gameobj::EquipInfo piece;
   piece.set_config_id(itemId);
   piece.set_level(row.real_level);
-  piece.set_quality(quality);
-  // The row's data are (attribute, value) pairs.
-  for (size_t i = 0; i < row.data.size() && row.data[i] != 0; i += 2) {
-    auto& line = *piece.add_attris();
-    line.set_item_type(row.data[i]);
-    line.set_attri_type(row.data[i] <= s_ATTRIBUTE_ITEM_TYPE::Hp ? e_ATTRIBUTE_TYPE::Base
-                                                                 : e_ATTRIBUTE_TYPE::Extra);
-    line.set_value(row.data[i + 1]);
-  }
+  setQuality(piece, quality);
   piece.set_org_fighting(stats::equipFighting(toRecord<s_EQUIP_INFO>(piece)));
   return piece;
+}
+
+void setQuality(gameobj::EquipInfo& piece, int quality) {
+  require(quality >= e_QUALITY_TYPE::Green && quality <= e_QUALITY_TYPE::Flash, "no such quality");
+  piece.set_quality(quality);
+  piece.clear_attris();
+  const auto& lines = kLinesBySlot[stats::equipSlot(toRecord<s_EQUIP_INFO>(piece))];
+  for (int i = 0; i < quality; ++i) {
+    auto& line = *piece.add_attris();
+    line.set_attri_type(kLineKinds[i]);
+    line.set_item_type(lines[i].attribute);
+    line.set_value(i == 0 ? itemRow(piece.config_id()).data[0] : lines[i].value);
+  }
 }
 
 gameobj::EquipInfo rollEquip(int level, Random& random) {
   std::vector<uint32_t> candidates;
   for (const auto& [id, item] : tables().items) {
+    // No hero wields a magic weapon.
+    if (item.child_type == ItemChildType::MagicWeapon) continue;
     if (item.primary_type == Type::Equip && item.real_level == level) candidates.push_back(id);
   }
   const uint32_t itemId = random.pick(candidates);
@@ -83,7 +120,7 @@ gameobj::EquipInfo rollEquip(int level, Random& random) {
 }
 
 int salePrice(const gameobj::EquipInfo& piece) {
-  return need(tables().getItem(piece.config_id()), "no such item").sell_price * piece.quality();
+  return itemRow(piece.config_id()).sell_price * piece.quality();
 }
 
 std::vector<Reward> rollDrop(uint32_t dropId, Random& random) {
@@ -91,7 +128,8 @@ std::vector<Reward> rollDrop(uint32_t dropId, Random& random) {
   const s_DROP_CONFIG& drop = dropRow(dropId);
   std::vector<Reward> rewards;
   const auto take = [&rewards](const Entry& entry) {
-    rewards.push_back({entry.main_type, static_cast<uint32_t>(entry.id), entry.count, entry.quality});
+    rewards.push_back(
+        {entry.main_type, static_cast<uint32_t>(entry.id), entry.count, entry.quality});
   };
 
   if (drop.drop_type == s_DROP_CONFIG::OneOf) {

@@ -22,7 +22,10 @@ using Drops = google::protobuf::RepeatedPtrField<gameobj::DropItemInfo>;
 gameobj::HeroInfo makeHero(uint32_t heroId, int quality);
 gameobj::EquipInfo makeEquip(uint32_t itemId, int quality);
 
-// Any piece of that equipment level, of a quality that is the rarer the better it is.
+// Gives the piece the attribute lines of that quality too.
+void setQuality(gameobj::EquipInfo& piece, int quality);
+
+// Any wearable piece of that equipment level, of a quality that is the rarer the better it is.
 gameobj::EquipInfo rollEquip(int level, Random& random);
 
 // In coins.

@@ -35,12 +35,18 @@ TEST_F(GatewayTest, CreatesOneRoleForAnAccountAndOneForAName) {
 
   const auto created = other.createRole("new", "Bob');--").as<gameproto::ResCreateRole>();
   EXPECT_EQ(created.player_info().role_name(), "Bob');--");
-  ASSERT_EQ(created.hero_info_size(), 1);
+  ASSERT_EQ(created.hero_info_size(), 3);
   EXPECT_EQ(created.player_info().hero_ids(0), created.hero_info(0).config_id());
   EXPECT_GT(created.player_info().fighting(), 0u);
   EXPECT_EQ(created.task_info().task_type(), _TASK_TYPE::Story);
 
-  EXPECT_EQ(TestClient(server, "\1" "2").logIn("new").code, NoRoleYet) << "another server";
+  EXPECT_EQ(TestClient(server,
+                       "\1"
+                       "2")
+                .logIn("new")
+                .code,
+            NoRoleYet)
+      << "another server";
 }
 
 TEST_F(GatewayTest, ASecondSignInLogsTheFirstOff) {
@@ -97,11 +103,17 @@ TEST_F(GatewayTest, AClientThatAnswersTheKeepAliveIsNotAway) {
 }
 
 TEST_F(GatewayTest, ABadFrameDropsOnlyItsSender) {
-  const std::string hello = "\1" "1";
+  const std::string hello =
+      "\1"
+      "1";
   const std::vector<std::pair<std::string, std::string>> cases{
       {"\3\x08\x01", ""},  // no hello
-      {"\1" "3", ""},      // a closed server
-      {"\1" "1x", ""},
+      {"\1"
+       "3",
+       ""},  // a closed server
+      {"\1"
+       "1x",
+       ""},
       {hello, hello},
       {hello, ""},
       {hello, "\7"},
