@@ -1,0 +1,32 @@
+// The whole game in a fresh folder, against its own server, with the driver's commands at hand.
+// A test fails on a failed command, and on a missing resource or key that it did not allow.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "drive/Driver.h"
+#include "engine/Prelude.h"
+#include "model/config/ConfigData.h"
+#include "server/GameServer.h"
+
+class ScenarioTest : public testing::Test, protected drive::Driver {
+ protected:
+  ScenarioTest() { setLogLevel(LogLevel::Warning); }
+
+  void TearDown() override { EXPECT_THAT(game().missing(), testing::IsEmpty()); }
+
+  server::GameServer& server() { return game().server(); }
+
+  // Signs in a role that has the guide done and everything open.
+  void loginVeteran() {
+    options().veteran = true;
+    login();
+  }
+
+  static std::string language(const std::string& key) {
+    return ConfigData::getInstance()->getLanguage(key);
+  }
+
+  // Waits for the text of a language key to show anywhere, as a tip does.
+  void untilTip(const std::string& key) { untilText(language(key), kPatience); }
+};

@@ -1,0 +1,43 @@
+// The way from the splash to the hub, which is all that the driver knows of the game's screens.
+#include <algorithm>
+#include <array>
+
+#include "drive/Driver.h"
+
+namespace drive {
+namespace {
+
+constexpr const char* kHub = "MainScene";
+constexpr const char* kCreateRoleButton = "Strat_Button";
+
+// Of the popups that greet the player, front-most first.
+constexpr std::array kCloseButtons{"OutLine_TrueBtn", "Sign_close_Button", "OperAc_closeBtn"};
+// Each popup comes at most this long after the one before.
+constexpr float kPopupSeconds = 1;
+
+}  // namespace
+
+void Driver::login() {
+  until("Button_PlacardOk");
+  // The board's button works only once the board has grown.
+  wait(kPopupSeconds);
+  tap("Button_PlacardOk");
+  tap("Ok_Button");
+  untilTrue([this] { return shows(kCreateRoleButton) || shows(kHub); });
+  if (shows(kCreateRoleButton)) tap(kCreateRoleButton);
+  until(kHub);
+  closeStartUpPopups();
+}
+
+void Driver::closeStartUpPopups() {
+  const auto shownButton = [this] {
+    return std::ranges::find_if(kCloseButtons, [this](const char* name) { return shows(name); });
+  };
+  while (waitFor([&] { return shownButton() != kCloseButtons.end(); }, kPopupSeconds)) {
+    const std::string button = *shownButton();
+    tap(button);
+    gone(button);
+  }
+}
+
+}  // namespace drive
