@@ -1,0 +1,30 @@
+// A scrolling table of tiles, five to a row. Only the rows in sight exist, and they are refilled.
+#pragma once
+
+#include "engine/Prelude.h"
+
+class SlotGrid : public TableView {
+ public:
+  static constexpr int kColumns = 5;
+
+  // Rows too narrow for five tiles shrink them. The grid fills itself on entering the scene.
+  SlotGrid(Size size, float rowHeight);
+
+  // Null while that tile is out of sight.
+  Node* slotAtIndex(int index) const;
+
+ protected:
+  virtual int numberOfSlots() = 0;
+  // An empty 160 x 160 tile.
+  virtual Node* makeSlot() = 0;
+  // The tile, whose tag is the index by now, may have shown something else before.
+  virtual void fillSlot(Node* slot, int index) = 0;
+
+ private:
+  int numberOfCellsInTableView() override;
+  Size tableCellSizeForIndex(int row) override;
+  void tableCellAtIndex(Node* cell, int row) override;
+  void createCellChild(Node* cell);
+
+  float m_rowHeight;
+};
