@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "BuildSettings.h"
+#include "controller/login/KZLoginController.h"
 #include "engine/Prelude.h"
 #include "engine/audio/Audio.h"
 #include "engine/io/FileUtils.h"
@@ -50,6 +51,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
   PluginChannel::getInstance()->onInitPlugins();
   startAnalytics();
   showSplash();
+  Scheduler::getInstance()->scheduleOnce(this, "LoginView", 0,
+                                         [](float) { KZLoginController::fadeIn(); });
   if (!m_voicePump) startVoiceKit();
   return true;
 }

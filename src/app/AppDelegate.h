@@ -5,6 +5,7 @@
 #include "engine/scene/Application.h"
 #include "kit/analytics/MobClickCppDelegate.h"
 #include "kit/voice/DispatchMsgNode.h"
+#include "other/ScreenPresenter.h"
 
 class AppDelegate : public engine::Application {
  public:
@@ -18,6 +19,7 @@ class AppDelegate : public engine::Application {
   void startAnalytics();
   void startVoiceKit();
 
+  ScreenPresenter m_presenter;
   engine::RefPtr<kit::MobClickCppDelegate> m_analytics;
   engine::RefPtr<kit::DispatchMsgNode> m_voicePump;
   bool m_musicWasPaused = false;

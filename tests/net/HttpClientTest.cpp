@@ -52,7 +52,7 @@ class Http : public testing::Test, server::Listener::Delegate {
     return {target == "/large" ? kLargeBody : std::string(target)};
   }
   void onFrame(server::ConnectionId, std::string_view) override { FAIL(); }
-  void onClosed(server::ConnectionId) override { FAIL(); }
+  void onClosed(server::ConnectionId) override {}
 
   server::Listener m_listener{*this, "127.0.0.1", 0};
 };

@@ -16,6 +16,11 @@ struct s_AGENT_SERVER_INFO {
 };
 
 struct s_SERVER_INFO {
+  // A server in any other state is not listed, but can be the default and be connected to.
+  enum State { kNew = 1, kBusy = 2, kClosed = 4 };
+
+  bool isListed() const { return state == kNew || state == kBusy || state == kClosed; }
+
   int id = 0;
   int state = 0;
   std::string name;

@@ -1,0 +1,191 @@
+#include "app/AppDelegate.h"
+#include "engine/audio/Audio.h"
+#include "engine/io/KeyValueStore.h"
+#include "model/player/KZPlayer.h"
+#include "tests/scenario/ScenarioTest.h"
+
+namespace {
+
+class Login : public ScenarioTest {
+ protected:
+  void reachTitleScreen() {
+    until("Button_PlacardOk");
+    wait(1);
+    tap("Button_PlacardOk");
+  }
+
+  void reachRoleCreation() {
+    reachTitleScreen();
+    tap("Ok_Button");
+    until("CreateRole");
+  }
+
+  void createRole(const std::string& name) {
+    tap("Input_Label");
+    erase(kMoreThanAnyName);
+    type(name);
+    tap("Strat_Button");
+  }
+
+  void restartGame() {
+    game().quit();
+    game().launch();
+  }
+
+  // The attributes' names mean nothing. The first server is not listed and the third is closed.
+  void offerFourServers() {
+    server().overrideHttp("/servers/", {fmt::format(R"(
+        <list>
+          <s a="9" b="Hidden" c="3"/>
+          <s state="1" id="Open" name="1st"><g x="1" y="{0}" z="0"/><g x="2" y="{0}"/></s>
+          <s a="7" b="Closed" c="4"><g x="1" y="{0}" z="0"/></s>
+          <s a="8" b="No gateway" c="2"/>
+        </list>)",
+                                                    server().gatewayUrl())});
+  }
+
+  void chooseServer(int cell) {
+    tap("Select_Button");
+    tapOver(fmt::format("ServerList/Server_Button[{}]", cell));
+  }
+
+  static const s_PLAYER_INFO& role() { return *KZPlayer::getInstance()->getPlayerInfo(); }
+
+  static constexpr int kMoreThanAnyName = 40;
+};
+
+TEST_F(Login, TheSplashFadesIntoTheTitleScreenWhoseMusicRestsInTheBackground) {
+  step();
+  EXPECT_TRUE(Director::getInstance()->isFading());
+  EXPECT_FALSE(shows("CreateLoginNode"));
+  reachTitleScreen();
+  EXPECT_FALSE(shows("Logon_Panel") || shows("Text_Tip") || shows("UpdateResPanel"));
+
+  const Audio* audio = Audio::getInstance();
+  EXPECT_EQ(audio->getMusicName(), "music/bg/denglu.mp3");
+  game().application().applicationDidEnterBackground();
+  EXPECT_TRUE(audio->isMusicPaused() && !Director::getInstance()->isAnimating());
+  game().application().applicationWillEnterForeground();
+  EXPECT_TRUE(!audio->isMusicPaused() && Director::getInstance()->isAnimating());
+}
+
+TEST_F(Login, ANewPlayerSeesTheIntroOnceAndComesBackToTheSameRole) {
+  reachRoleCreation();
+  EXPECT_NE(text("Input_Label"), "");
+  EXPECT_TRUE(shows("WomanEffect"));
+  tap("ManKuang_Icon");
+  EXPECT_TRUE(shows("ManEffect") && !shows("WomanEffect"));
+  createRole("Tam小明");
+  until("Intro_Video");
+  wait(1);
+  EXPECT_TRUE(shows("Intro_Video"));
+  until("LoadingBar");
+  EXPECT_EQ(role().sex, 1);
+
+  restartGame();
+  reachTitleScreen();
+  tap("Ok_Button");
+  until("LoadingBar", kPatience);
+  EXPECT_EQ(role().role_name, "Tam小明");
+  EXPECT_EQ(server().gateway().requestCount(Msg_Create_Player_Req), 1);
+}
+
+TEST_F(Login, RefusedNamesLeaveThePlayerFreeToTryAnother) {
+  reachRoleCreation();
+  createRole("Taken");
+  until("Intro_Video");
+  std::filesystem::remove(game().dataDir() / "user-id");
+  restartGame();
+  reachRoleCreation();
+
+  const std::pair<std::string, const char*> refusals[] = {
+      {"", "message3"},
+      {ConfigData::getInstance()->refusedWords.front() + "!", "roleNameIllegal"},
+      {"Two words", "roleNameRuleTip"},
+      {"Taken", "roleNameExist"},
+  };
+  for (const auto& [name, tip] : refusals) {
+    createRole(name);
+    untilTip(tip);
+  }
+  server().gateway().refuseNext(Msg_Create_Player_Req);
+  tap("NameRandom_Button");
+  tap("Strat_Button");
+  wait(1);
+  tap("Strat_Button");
+  until("Intro_Video");
+  EXPECT_EQ(server().gateway().requestCount(Msg_Create_Player_Req), 4);
+}
+
+TEST_F(Login, ACellSelectsTheServerThatItShowsAndTheChoiceIsRemembered) {
+  offerFourServers();
+  reachTitleScreen();
+  expect("ServerName_Label", "No gateway");
+  chooseServer(0);
+  expect("ServerName_Label", "Open");
+  tap("Ok_Button");
+  until("CreateRole");
+
+  restartGame();
+  reachTitleScreen();
+  expect("ServerName_Label", "Open");
+  chooseServer(2);
+  tap("Select_Button");
+  tap("Button_LastLogin");
+  expect("ServerName_Label", "Open");
+}
+
+TEST_F(Login, AServerThatCannotBeEnteredLetsThePlayerChooseAgain) {
+  offerFourServers();
+  reachTitleScreen();
+  for (const auto& [cell, id] : {std::pair{1, 7}, {2, 8}}) {
+    chooseServer(cell);
+    tap("Ok_Button");
+    untilTip("loginServerClosed");
+    EXPECT_EQ(KeyValueStore::getInstance()->getInt("LastLoginSeverId"), id);
+  }
+  EXPECT_EQ(server().gateway().requestCount(Msg_Player_Login_Req), 0);
+}
+
+TEST_F(Login, AFailedOrLostConnectionCanBeTriedAgain) {
+  reachTitleScreen();
+  game().stopServer();
+  tap("Ok_Button");
+  untilTip("loginConnectionFailed");
+
+  game().startServer();
+  tap("Ok_Button");
+  until("CreateRole");
+  server().gateway().cutConnections();
+  gone("CreateRole");
+  tap("Ok_Button");
+  tap("Strat_Button");
+  until("Intro_Video");
+}
+
+TEST_F(Login, AnUnreadableServerListEndsTheGame) {
+  server().overrideHttp("/servers/", {"<list><s"});
+  until("Login");
+  untilTip("message4");
+  EXPECT_FALSE(shows("view_placard_kz"));
+  tap("BoxCancel_Button");
+  EXPECT_TRUE(Director::getInstance()->hasEnded());
+}
+
+TEST_F(Login, ALogOffWhileLoadingLeadsToASecondLogin) {
+  reachRoleCreation();
+  tap("Strat_Button");
+  until("LoadingBar");
+  server().gateway().logOff(role().role_id);
+  untilTip("forcedOffLineTip");
+  wait(2);
+  EXPECT_TRUE(shows("LoadingBar"));
+  tap("BoxOK_Button");
+
+  reachTitleScreen();
+  tap("Ok_Button");
+  until("LoadingBar");
+  EXPECT_THAT(server().gateway().signedInRoles(), testing::ElementsAre(role().role_id));
+}
+
+}  // namespace
