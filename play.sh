@@ -41,7 +41,7 @@ done
 # The server prints one line once it is listening.
 exec {server_output}< <(exec "$programs/idle-rpg-server" "${server_options[@]}")
 server=$!
-trap 'kill "$server" 2>/dev/null && wait "$server" || true' EXIT
+trap 'kill "$server" 2>/dev/null && wait "$server" 2>/dev/null || true' EXIT
 if ! read -r -u "$server_output" greeting; then
   echo "The local server did not start." >&2
   exit 1

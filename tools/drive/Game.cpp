@@ -37,11 +37,11 @@ Game::Game(const Options& options) : m_options(options) {
   });
 }
 
+// The window stays: unloading the graphics driver would make its own memory look leaked.
 Game::~Game() {
   quit();
   stopServer();
   observeMissing({});
-  Director::getInstance()->closeWindow();
   std::error_code ignored;
   // A folder that stays must not go on pointing at this run's port.
   if (m_port != 0) fs::remove(m_folder / kApiFile, ignored);
