@@ -40,8 +40,13 @@ KZHeroSkeleton* KZHeroSkeleton::createWithFile(unsigned heroId,
 KZHeroSkeleton::KZHeroSkeleton() { useSheet("effect/attacked.plist"); }
 
 bool KZHeroSkeleton::initWithCache(SkeletonAnimation* node, _SKELETON_DIRECTION::Enum direction) {
-  m_direction = direction;
+  initStateName(direction);
   return initAnimation(node);
+}
+
+void KZHeroSkeleton::initStateName(_SKELETON_DIRECTION::Enum direction) {
+  m_direction = direction;
+  m_facing = direction == _SKELETON_DIRECTION::Back ? "Back" : "Front";
 }
 
 bool KZHeroSkeleton::initAnimation(SkeletonAnimation* node) {
@@ -63,13 +68,13 @@ void KZHeroSkeleton::setFrontRow(bool frontRow) {
 void KZHeroSkeleton::setStateMachine(State::Enum state, bool loop) {
   m_state = state;
   setFrontRow(m_frontRow);
-  std::string animation = State::getName(state, facing());
+  std::string animation = State::getName(state, m_facing);
   if (state == State::Attack) {
     removeChildByName(kEffectName);
     stopAllActions();
     addEffectSkeleton(animation, "Attack");
   } else if (state == State::Skill && !handId().empty()) {
-    animation = facing() + "_" + handId();
+    animation = m_facing + "_" + handId();
     addEffectSkeleton(animation, "Skill");
   }
   m_skeleton->play(animation, loop);
@@ -111,10 +116,6 @@ void KZHeroSkeleton::goHomeAndPlay(State::Enum state, bool loop) {
 }
 
 bool KZHeroSkeleton::isInEndPose() const { return m_state == State::Win || m_state == State::Lose; }
-
-std::string KZHeroSkeleton::facing() const {
-  return m_direction == _SKELETON_DIRECTION::Back ? "Back" : "Front";
-}
 
 // The carried skill's own way of casting; empty when it uses the plain one.
 std::string KZHeroSkeleton::handId() const {

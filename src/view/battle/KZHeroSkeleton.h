@@ -65,10 +65,10 @@ class KZHeroSkeleton : public Node {
   std::function<void()> m_skillEndCallback;
 
  private:
+  void initStateName(_SKELETON_DIRECTION::Enum direction);
   bool initAnimation(SkeletonAnimation* node);
   void goHomeAndPlay(_STATE_MACHINE::Enum state, bool loop);
   bool isInEndPose() const;
-  std::string facing() const;
   std::string handId() const;
   void addEffectSkeleton(const std::string& name, const std::string& animation);
   void addHitFlash();
@@ -78,6 +78,7 @@ class KZHeroSkeleton : public Node {
   SkeletonAnimation* m_skeleton = nullptr;
   unsigned m_heroId = 0;
   _SKELETON_DIRECTION::Enum m_direction = _SKELETON_DIRECTION::Front;
+  std::string m_facing;  // what the names of its animations start with
   _STATE_MACHINE::Enum m_state = _STATE_MACHINE::Stand;
   int m_lastFrameEvent = FrameEvent::None;
   Vec2 m_homePosition;
