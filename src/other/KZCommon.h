@@ -67,6 +67,12 @@ class KZCommon {
   // Counts an action towards the daily activities of its kind.
   static void refreshEveryActivityInfo(_ACTIVE_TASK_TYPE::Enum type, int amount);
 
+  // Presents what KZPlayer::drawHeroDataUpdate has sorted. When there is nothing to show it gives
+  // false and does not call back (KZCommonHeroGain.cpp).
+  static bool onShowGetHeroEffect(KZPlayer::DrawnHeroes& groups,
+                                  const std::vector<_HERO_INFO>& replaced, bool showNewGain,
+                                  std::function<void()> onClosed = {});
+
   // Rich texts (KZCommonRichText.cpp)
 
   // Appends a text in which "[FF0000]words[FF0000]" are drawn in that colour.

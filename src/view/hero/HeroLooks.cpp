@@ -1,0 +1,17 @@
+#include "view/hero/HeroLooks.h"
+
+#include <fmt/format.h>
+
+std::string starsImage(int stars) { return stars > 0 ? fmt::format("Star_{}.png", stars) : ""; }
+
+KZHeroSkeleton* addStandingFigure(Node* holder, unsigned heroId) {
+  auto* figure =
+      holder->addChild(KZHeroSkeleton::createWithFile(heroId, _SKELETON_DIRECTION::Front));
+  if (figure) figure->onStand();
+  return figure;
+}
+
+void playAdvanceEffect(Node* holder, float y, int zOrder) {
+  addAt(holder, makeOneShotEffect("advanced", 16, 0.1f), {0, y}, kAnchorBottom, zOrder)
+      ->setScale(2);
+}

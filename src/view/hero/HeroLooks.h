@@ -1,0 +1,27 @@
+// How the hero screens picture a hero's quality, stars and figure.
+#pragma once
+
+#include "view/battle/KZHeroSkeleton.h"
+#include "view/widget/Decorations.h"
+
+// The top quality has no pictures of its own: it wears the orange ones, and an effect.
+inline e_QUALITY_TYPE::Enum picturedQuality(e_QUALITY_TYPE::Enum quality) {
+  return std::min(quality, e_QUALITY_TYPE::Orange);
+}
+
+inline std::string qualityWord(e_QUALITY_TYPE::Enum quality) {
+  return e_QUALITY_TYPE::getString(picturedQuality(quality));
+}
+
+inline std::string pedestalImage(e_QUALITY_TYPE::Enum quality) {
+  return qualityWord(quality) + "_quality_item.png";
+}
+
+// A row of that many stars; empty for none.
+std::string starsImage(int stars);
+
+// Stands the hero on the holder's origin, facing the player. Null for a hero without a figure.
+KZHeroSkeleton* addStandingFigure(Node* holder, unsigned heroId);
+
+// The column of light round a figure that has just grown.
+void playAdvanceEffect(Node* holder, float y, int zOrder = 0);

@@ -1,0 +1,23 @@
+// What the line-up's view and its gallery ask of their controller.
+#pragma once
+
+#include <vector>
+
+class KZHero;
+class KZHeroGallerySlotView;
+
+// The orders of the gallery.
+enum class e_HERO_RANK_TYPE { Quality, Fighting, Combination, Level };
+
+class KZHeroEmbattleViewDelegate {
+ public:
+  virtual ~KZHeroEmbattleViewDelegate() = default;
+
+  virtual const std::vector<KZHero*>& getHeroItem() const = 0;
+  virtual void setSlotData(KZHeroGallerySlotView* slot, unsigned heroId) = 0;
+  virtual void showHeroInfoUi(unsigned heroId) = 0;
+  virtual void heroRank(e_HERO_RANK_TYPE order) = 0;
+  virtual void onButtonHeroEditorTouch() = 0;
+  virtual void onButtonQuickGoBattleTouch() = 0;
+  virtual void onButtonHeroOkEditorTouch() = 0;
+};
