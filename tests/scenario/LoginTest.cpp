@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 #include "engine/audio/Audio.h"
+#include "engine/io/FileUtils.h"
 #include "engine/io/KeyValueStore.h"
 #include "model/player/KZPlayer.h"
 #include "tests/scenario/ScenarioTest.h"
@@ -80,7 +81,7 @@ TEST_F(Login, ANewPlayerSeesTheIntroOnceAndComesBackToTheSameRole) {
   wait(1);
   EXPECT_TRUE(shows("Intro_Video"));
   until("LoadingBar");
-  EXPECT_EQ(role().sex, 1);
+  EXPECT_EQ(role().role_sex, 1u);
 
   restartGame();
   reachTitleScreen();
@@ -88,6 +89,14 @@ TEST_F(Login, ANewPlayerSeesTheIntroOnceAndComesBackToTheSameRole) {
   until("LoadingBar", kPatience);
   EXPECT_EQ(role().role_name, "Tam小明");
   EXPECT_EQ(server().gateway().requestCount(Msg_Create_Player_Req), 1);
+}
+
+TEST_F(Login, ADamagedIntroIsSkipped) {
+  FileUtils::writeFile(game().dataDir() / "vd.mp4", "not a video");
+  game().allowMissing("vd.mp4");
+  reachRoleCreation();
+  tap("Strat_Button");
+  until("LoadingBar", 1);
 }
 
 TEST_F(Login, RefusedNamesLeaveThePlayerFreeToTryAnother) {
