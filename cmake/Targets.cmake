@@ -29,5 +29,26 @@ function(add_program name main)
   endif()
 endfunction()
 
+# add_schemas(name file.proto...) compiles schemas of the current folder into a library. The code is
+# generated into the build tree and included as "<folder>/File.pb.h", free of our warnings.
+function(add_schemas name)
+  cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME folder)
+  set(generated ${PROJECT_BINARY_DIR}/generated)
+  set(output ${generated}/${folder})
+  file(MAKE_DIRECTORY ${output})
+  list(TRANSFORM ARGN REPLACE "(.*)\\.proto" "${output}/\\1.pb.cc" OUTPUT_VARIABLE sources)
+  list(TRANSFORM ARGN REPLACE "(.*)\\.proto" "${output}/\\1.pb.h" OUTPUT_VARIABLE headers)
+  add_custom_command(
+    OUTPUT ${sources} ${headers}
+    COMMAND protobuf::protoc --cpp_out=${output} -I. -I${PROJECT_SOURCE_DIR}/src/protocol ${ARGN}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+    DEPENDS ${ARGN}
+    COMMENT "Generating the ${name} messages")
+  add_library(${name} STATIC ${sources})
+  target_compile_options(${name} PRIVATE -w)
+  target_include_directories(${name} SYSTEM PUBLIC ${generated} ${output})
+  target_link_libraries(${name} PUBLIC protobuf::libprotobuf)
+endfunction()
+
 set(STANDARD_HEADERS <algorithm> <array> <chrono> <filesystem> <functional> <map> <memory>
     <optional> <set> <string> <unordered_map> <vector> <fmt/format.h>)

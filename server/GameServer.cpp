@@ -28,7 +28,8 @@ std::map<std::string, std::string> GameServer::apis() const {
   const std::string root = fmt::format("http://{}:{}", m_address, port());
   return {{"version_check_api", root + "/version/"},
           {"server_list_api", root + "/servers/%s/%s"},
-          {"ranking_api", root + "/rankings/%d/%d"}};
+          {"ranking_api", root + "/rankings/%d/%d"},
+          {"chat_relay_api", gatewayUrl()}};
 }
 
 void GameServer::overrideHttp(const std::string& prefix, HttpReply reply) {
@@ -87,9 +88,13 @@ HttpReply GameServer::serveRoute(const Route& route, std::string_view target) {
 }
 
 void GameServer::onFrame(ConnectionId connection, std::string_view bytes) {
+  if (ChatRelay::isRelayFrame(bytes)) return m_chat.onFrame(connection, bytes);
   m_gateway.onFrame(connection, bytes);
 }
 
-void GameServer::onClosed(ConnectionId connection) { m_gateway.onClosed(connection); }
+void GameServer::onClosed(ConnectionId connection) {
+  m_chat.onClosed(connection);
+  m_gateway.onClosed(connection);
+}
 
 }  // namespace server

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "server/Options.h"
+#include "server/core/ChatRelay.h"
 #include "server/core/Gateway.h"
 #include "server/core/Release.h"
 
@@ -54,6 +55,7 @@ class GameServer : private Listener::Delegate {
   Realm m_realm;
   Listener m_listener;
   Gateway m_gateway{m_realm, m_listener};
+  ChatRelay m_chat{m_listener};
   Release m_release;
   std::map<std::string, HttpReply> m_overrides;
 };

@@ -15,6 +15,7 @@ enum class ConfigType {
   InitFlag = 3,
   LoginText = 4,
   KitFlag = 10,
+  RelayAddress = 11,
 };
 
 class YVConfigManager {

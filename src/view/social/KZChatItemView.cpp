@@ -1,0 +1,78 @@
+#include "view/social/KZChatItemView.h"
+
+namespace {
+
+constexpr const char* kSpeakingEffect = "chat_item_effect_bg";
+constexpr const char* kDefaultHead = "head_icon/1.png";
+constexpr Color3B kTextColor{255, 244, 223};
+constexpr int kFontSize = 42;
+constexpr float kRowHeight = 170;
+constexpr float kWidestText = 624;
+constexpr float kBesideText = 290;  // the head, the bubble's margins and some air
+constexpr float kBubbleMargin = 30;
+constexpr float kBubbleTail = 14;
+
+}  // namespace
+
+bool KZChatItemView::init(const _PLAYER_CHAT_INFO& line, float width) {
+  m_isSelf = line.is_self;
+  m_voiceSeconds = line.voice_seconds;
+  m_root = loadScene(m_isSelf ? "ChatItemLayer.csb" : "ChatItemOtherLayer.csb", {width, kRowHeight});
+  m_bubble = find<Sprite>("Chat_Bubble");
+  if (!m_bubble) return false;
+
+  setName("chat_tableview_item");
+  setText("Text_name", line.name);
+  setText("Text_time", line.time);
+  setChatIcon(line.head_icon);
+  line.kind == _PLAYER_CHAT_INFO::kVoice ? showVoice() : showText(line.chat, width);
+  addAt(this, make<Sprite>("cutOff_icon.png"), {width / 2, -15});
+  return true;
+}
+
+void KZChatItemView::setChatIcon(const std::string& headIcon) {
+  const std::string head = fmt::format("head_icon/{}.png", headIcon);
+  setImage("Chat_Head", ImageCache::getInstance()->hasImage(head) ? head : kDefaultHead);
+}
+
+void KZChatItemView::showText(const std::string& text, float width) {
+  RichText* words = KZCommon::getStringToRichtext({std::min(kWidestText, width - kBesideText), 0},
+                                                  text, kTextColor, kFontSize);
+  words->fitToText();
+  const Size size = words->getContentSize();
+  const float usualHeight = m_bubble->getContentSize().height;
+  const float growth = std::max(0.f, size.height + 1.5f * kBubbleMargin - usualHeight);
+  m_bubble->setContentSize({size.width + 2 * kBubbleMargin + kBubbleTail, usualHeight + growth});
+  addToBubble(words, kBubbleMargin);
+
+  // The bubble hangs from the top of the line, which grows downward.
+  setContentSize({width, kRowHeight + growth});
+  m_root->setPositionY(growth);
+}
+
+void KZChatItemView::showVoice() {
+  m_speaker = make<Sprite>("audio_0.png");
+  m_speaker->setName("kz_chat_tem_audio");
+  addToBubble(m_speaker, kBubbleMargin);
+  addToBubble(makeLabel(fmt::format("{:.2f}s", m_voiceSeconds), kFontSize, kTextColor),
+              1.5f * kBubbleMargin + m_speaker->getContentSize().width);
+}
+
+void KZChatItemView::addToBubble(Node* content, float left) {
+  // The tail of one's own bubble is on the right.
+  const Vec2 place(left + (m_isSelf ? 0 : kBubbleTail), m_bubble->getContentSize().height / 2);
+  addAt(m_bubble, content, place, kAnchorLeft);
+}
+
+void KZChatItemView::startSpeaking() {
+  if (!m_speaker) return;
+  Sprite* waves = m_speaker->addCentered(make<Sprite>("audio_1.png"));
+  waves->setName(kSpeakingEffect);
+  const int seconds = static_cast<int>(std::ceil(m_voiceSeconds));
+  waves->runAction(
+      act::sequence({KZCommon::getSpriteAnimation("audio", 3, 1.f / 3, seconds), act::removeSelf()}));
+}
+
+void KZChatItemView::stopSpeaking() {
+  if (m_speaker) m_speaker->removeChildByName(kSpeakingEffect);
+}
