@@ -1,6 +1,7 @@
 #include "drive/Game.h"
 
 #include <cstdlib>
+#include <thread>
 
 #include "app/AppDelegate.h"
 #include "engine/Prelude.h"
@@ -69,6 +70,8 @@ void Game::step() {
     Clock::advance(kFrameSeconds);
   }
   if (m_server) m_server->poll();
+  // Another process needs real time to answer in.
+  if (!m_options.withServer) std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }
 
 void Game::startServer() {
@@ -76,7 +79,7 @@ void Game::startServer() {
       .port = m_port, .dataDir = m_folder, .seed = m_options.seed, .veteran = m_options.veteran});
   m_server->realm().start();
   m_port = m_server->port();
-  pointAtServer();
+  pointAtServer(m_folder);
 }
 
 void Game::stopServer() { m_server.reset(); }
@@ -86,12 +89,12 @@ server::GameServer& Game::server() {
   return *m_server;
 }
 
-void Game::pointAtServer() const {
+void Game::pointAtServer(const fs::path& folder) const {
   std::string entries;
   for (const auto& [name, address] : m_server->apis()) {
     entries += fmt::format("  <{0}>{1}</{0}>\n", name, address);
   }
-  FileUtils::writeFile(m_folder / kApiFile, "<api>\n" + entries + "</api>\n");
+  FileUtils::writeFile(folder / kApiFile, "<api>\n" + entries + "</api>\n");
 }
 
 void Game::allowMissing(const std::string& name) {

@@ -44,6 +44,8 @@ class Game {
   void startServer();
   void stopServer();
   server::GameServer& server();
+  // Makes the game whose writable folder that is play on this server.
+  void pointAtServer(const std::filesystem::path& folder) const;
 
   const std::filesystem::path& dataDir() const { return m_folder; }
 
@@ -52,8 +54,6 @@ class Game {
   void allowMissing(const std::string& name);
 
  private:
-  void pointAtServer() const;
-
   Options m_options;
   std::filesystem::path m_folder;
   uint16_t m_port = 0;
