@@ -64,9 +64,11 @@ struct _S_FUNCTION_CONFIG {
     EquipStrength = 19,
     EquipQuality = 20,
     EquipSlot = 21,
+    TenDraw = 22,
     SignIn = 23,
     DailyTasks = 24,
     EquipInherit = 25,
+    HeroExchange = 26,
     Rankings = 27,
     Last = 32,
   };
