@@ -124,7 +124,7 @@ class PlayerTest : public testing::Test, public Presenter {
     config.tasks[40].type = _TASK_TYPE::Story;
     config.tasks[40].target.emplace_back().tag_type = TaskTarget::Currency;
     config.common.news_save_upper_limit = 2;
-    config.language = {{"attribute", "Speed "},
+    config.language = {{"attribute", "Speed"},
                        {"bout", "round"},
                        {"lackProp", "Too few"},
                        {"hero_talent_max", "At the top"}};

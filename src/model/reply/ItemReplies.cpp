@@ -1,5 +1,7 @@
 // Replies about heroes, equipment, the card flop, the bags and the draw.
 #include "engine/core/Log.h"
+#include "model/config/EquipRules.h"
+#include "model/player/CardBoard.h"
 #include "model/reply/ReplyTable.h"
 #include "protocol/GameProtocol.pb.h"
 
@@ -65,6 +67,10 @@ void turnCard(const PBCardInfo& turn) {
   _CARD_ATTRI_TYPE::Enum& card = cards[turn.card_index() - 1];
   if (turn.has_card_attri()) card = static_cast<_CARD_ATTRI_TYPE::Enum>(turn.card_attri());
   engine::logDebug("card: {}", static_cast<int>(card));
+
+  // Paid here, as the screen may have been closed since the card was tapped.
+  const int price = cardPrice(player().getMaxTaskLevel(), turnedCount(*player().getCardInfoView()));
+  player().updateExistingMoneyNum(ItemChildType::Coin, -price);
 }
 
 void onDraw(KZMainModel& model, const NetData& reply) {
