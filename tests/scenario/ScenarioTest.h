@@ -29,4 +29,19 @@ class ScenarioTest : public testing::Test, protected drive::Driver {
 
   // Waits for the text of a language key to show anywhere, as a tip does.
   void untilTip(const std::string& key) { untilText(language(key), kPatience); }
+
+  // Both wait for a special fight and return once it has left the screen.
+  void watchSpecialFight() {
+    until("ctr_qte_fight_kz");
+    gone("ctr_qte_fight_kz", 5 * kLongPatience);
+  }
+  void skipSpecialFight() {
+    untilSpecialFightRuns();
+    tap("BtnExitQTEFight");
+    gone("ctr_qte_fight_kz");
+  }
+  void untilSpecialFightRuns() {
+    const Node& exit = until("BtnExitQTEFight");
+    untilTrue([&] { return exit.isTouchEnabled(); });
+  }
 };
