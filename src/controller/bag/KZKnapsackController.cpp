@@ -1,6 +1,7 @@
 #include "controller/bag/KZKnapsackController.h"
 
 #include "controller/bag/KZDetailPropController.h"
+#include "controller/equip/KZEquipDetailController.h"
 #include "view/bag/KZKnapsackItemList.h"
 #include "view/bag/KZKnapsackView.h"
 
@@ -148,6 +149,8 @@ void KZKnapsackController::onTouchSlot(KZPublicSlotView* slot) {
   if (m_page == e_Bag_Equip) {
     KZEquip* piece = m_pieces[slot->getTag()];
     markAsSeen(piece);
+    auto* detail = KZEquipDetailController::create(0, piece, getContentSize());
+    if (getParent()->addChild(detail)) detail->setVisibleChangeEquipButton(false);
   } else {
     KZProps* prop = m_stacks[slot->getTag()].prop;
     markAsSeen(prop);
