@@ -63,8 +63,7 @@ void payProps(const ItemCosts& costs, bool notify) {
 }
 
 void finishGrowthStep(int powerBefore, _ACTIVE_TASK_TYPE::Enum activity) {
-  const int power = player()->getPlayerFight();
-  if (power != powerBefore) KZFightScrollView::create(powerBefore, power);
+  showPowerChange(powerBefore);
   KZCommon::refreshEveryActivityInfo(activity, 1);
   dispatchEvent("hero_battle_fight_refresh_event");
 }

@@ -97,9 +97,7 @@ bool KZHero::IsHeroUpTalent(bool showTip) const {
   if (!talent) return refuse("hero_talent_max");
   const auto [propId, needed] = talent->prop_expend;
   const KZPlayer* player = KZPlayer::getInstance();
-  KZProps* stack = player->getPropByID(propId);
-  if (!stack) return false;
-  if (stack->getPropsInfo()->count < needed) return refuse("lackProp");
+  if (std::cmp_less(player->getPropNum(propId), needed)) return refuse("lackProp");
   return player->areTalentsOpen();
 }
 

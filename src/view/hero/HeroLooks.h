@@ -1,4 +1,4 @@
-// How the hero screens picture a hero's quality, stars and figure.
+// How the hero screens picture a hero's quality, stars, figure and attributes.
 #pragma once
 
 #include "view/battle/KZHeroSkeleton.h"
@@ -15,6 +15,11 @@ inline std::string qualityWord(e_QUALITY_TYPE::Enum quality) {
 
 inline std::string pedestalImage(e_QUALITY_TYPE::Enum quality) {
   return qualityWord(quality) + "_quality_item.png";
+}
+
+// Its own and that of what it wears.
+inline int totalAttribute(const KZHero& hero, s_ATTRIBUTE_ITEM_TYPE::Enum attribute) {
+  return stats::add(hero.m_attributes[attribute], hero.m_equipAttributes[attribute]);
 }
 
 // A row of that many stars; empty for none.

@@ -3,7 +3,8 @@
 
 #include <vector>
 
-class KZHero;
+#include "model/player/KZHero.h"
+
 class KZHeroGallerySlotView;
 
 // The orders of the gallery.
@@ -11,9 +12,11 @@ enum class e_HERO_RANK_TYPE { Quality, Fighting, Combination, Level };
 
 class KZHeroEmbattleViewDelegate {
  public:
+  using Gallery = std::vector<engine::RefPtr<KZHero>>;
+
   virtual ~KZHeroEmbattleViewDelegate() = default;
 
-  virtual const std::vector<KZHero*>& getHeroItem() const = 0;
+  virtual const Gallery& getHeroItem() const = 0;
   virtual void setSlotData(KZHeroGallerySlotView* slot, unsigned heroId) = 0;
   virtual void showHeroInfoUi(unsigned heroId) = 0;
   virtual void heroRank(e_HERO_RANK_TYPE order) = 0;

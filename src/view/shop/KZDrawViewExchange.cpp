@@ -1,5 +1,6 @@
 // The draw screen's second tab: three heroes on a carousel, and the details of the front one.
 #include "view/hero/HeroLooks.h"
+#include "view/hero/SkillRow.h"
 #include "view/shop/KZDrawView.h"
 
 namespace {
@@ -122,18 +123,9 @@ void KZDrawView::showFirstSkill(const s_HERO& hero) {
   Node* holder = find("Draw_listskill");
   holder->removeAllChildren();
   const s_SKILL_CONFIG* skill = findRow(config()->skills, hero.skills[0]);
-  if (!skill || !holder->addChild(loadSceneFile("HeroSkill.csb", holder->getContentSize()))) return;
-  if (skill->icon != "0") setImage("Icon_SkillIcon", skill->icon);
-  setText("Label_skillName", skill->name);
-  setText("Label_skillLv", "LV 1");
-  setShown("Skill_upNode", false);
-
-  std::string effect;
-  KZCommon::setNumToDiffentShow(skill->initiative_hurt_effect, true, effect);
-  Node* box = find("Label_Descript_Skill");
-  RichText* description = KZCommon::getStringToRichtext(
-      box->getContentSize(), substitute(skill->desc, effect + "%"), {209, 160, 77}, 32);
-  addAt(box, description, {}, kAnchorBottomLeft);
+  if (!skill) return;
+  Node* row = holder->addChild(makeSkillRow({*skill, 1, true, false}, holder->getContentSize()));
+  if (row) row->find("Skill_upNode")->setVisible(false);
 }
 
 // Forward, every hero moves one position to the right, and the rightmost round the back.

@@ -65,3 +65,8 @@ void KZFightScrollView::showGain() {
       ->runAction(act::sequence({act::moveBy(0.5f, {0, 25}), act::fadeOut(0.3f),
                                  act::call([this] { removeFromParent(); })}));
 }
+
+void showPowerChange(int powerBefore) {
+  const int power = KZPlayer::getInstance()->getPlayerFight();
+  if (power != powerBefore) KZFightScrollView::create(powerBefore, power);
+}

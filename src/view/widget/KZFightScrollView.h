@@ -21,3 +21,6 @@ class KZFightScrollView : public Layer {
   int m_target = 0;
   int m_difference = 0;
 };
+
+// Shows the flash when the team's power is no longer what it was.
+void showPowerChange(int powerBefore);

@@ -1,0 +1,31 @@
+// One hero in full: its figure and growth, the pieces that it wears, and its skills.
+#pragma once
+
+#include "view/hero/KZHeroInfoViewDelegate.h"
+#include "view/widget/KZViewBase.h"
+
+class KZHeroInfoView : public KZViewBase {
+ public:
+  bool init(Size size, KZHeroInfoViewDelegate* delegate);
+
+  // What never changes: the name, the description, the occupation and the figure.
+  void setHeroIdentity(const s_HERO& hero);
+  void setUpOrDownEmbattleBtnName(bool inTeam);
+  void setHeroLevelShow(int level);
+  void setHeroExp(float ratio);
+  void setHeroStarShow(int stars);
+  void setHeroQualityBgShow(e_QUALITY_TYPE::Enum quality, int qualityLevel);
+  void setHeroFightingShow(int power);
+  void setTalentTip(bool raisable) { showRedDot(find("Button_Up_Talent"), raisable); }
+
+  // Null for an empty slot.
+  void setHeroEquipData(const KZEquip* piece, _EQUIP_SLOTS::Enum slot);
+  void setIsChangeEquipTips(_EQUIP_SLOTS::Enum slot, bool betterInBag);
+  void setSkillShow(const _HERO_INFO& hero);
+
+ private:
+  void bindNotification();
+  void loadingHeroSpine(unsigned heroId);
+
+  KZHeroInfoViewDelegate* m_delegate = nullptr;
+};

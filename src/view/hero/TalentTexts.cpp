@@ -1,0 +1,98 @@
+#include "view/hero/TalentTexts.h"
+
+#include <algorithm>
+
+#include "other/Shortcuts.h"
+
+namespace {
+
+using Attribute = s_ATTRIBUTE_ITEM_TYPE;
+
+constexpr NumberPair kNoAddition{0, kFactorOne};
+
+// The digit strip has ':' for the plus sign, ';' for the percent sign and '<' for the point.
+std::string setShowAttraibuteAddNum(int value, bool plus, bool rate) {
+  std::string number;
+  KZCommon::setNumToDiffentShow(value, rate, number);
+  if (plus) return fmt::format("+{}{}", number, rate ? "%" : "");
+  std::ranges::replace(number, '.', '<');
+  return fmt::format(":{}{}", number, rate ? ";" : "");
+}
+
+// By how much one row exceeds another in an attribute: in its flat part, or else in its rate.
+template <class Row>
+std::optional<TalentLine> gainOver(const Row* before, const Row& after, Attribute::Enum attribute) {
+  constexpr bool kSpecial = std::is_same_v<Row, HEROSPECIALTALENT>;
+  if (KZCommon::getAttString(attribute).empty()) return std::nullopt;
+  const auto [flatBefore, rateBefore] = before ? before->additions[attribute] : kNoAddition;
+  const auto [flatAfter, rateAfter] = after.additions[attribute];
+  const bool rate = flatAfter <= flatBefore;
+  const auto gain = static_cast<int>(rate ? rateAfter - rateBefore : flatAfter - flatBefore);
+  if (gain <= 0) return std::nullopt;
+  return TalentLine{attribute, setShowAttraibuteAddNum(gain, !kSpecial, rate), kSpecial};
+}
+
+template <class Row>
+std::vector<TalentLine> linesOf(const Row* row) {
+  std::vector<TalentLine> lines;
+  for (size_t slot = 0; row && slot < Attribute::kCount; ++slot) {
+    const auto line = gainOver<Row>(nullptr, *row, static_cast<Attribute::Enum>(slot));
+    if (line) lines.push_back(*line);
+  }
+  return lines;
+}
+
+}  // namespace
+
+const HEROCOMMONTALENT* TalentTexts::row(int levelsAhead) const {
+  const int level = m_level + levelsAhead;
+  return level < 1 ? nullptr : config()->getHeroCommonTalentConfig(level, m_hero.occupation);
+}
+
+const HEROSPECIALTALENT* TalentTexts::specialOpenedBy(const HEROCOMMONTALENT* talent) const {
+  return talent ? config()->getHeroSpecialTalentConfig(talent->open_special_lv, m_hero.id)
+                : nullptr;
+}
+
+int TalentTexts::getHeroTalentUpLimit() const {
+  int limit = 0;
+  while (config()->getHeroCommonTalentConfig(limit + 1, m_hero.occupation)) ++limit;
+  return limit;
+}
+
+std::vector<TalentLine> TalentTexts::commonLines() const { return linesOf(row(0)); }
+
+std::vector<TalentLine> TalentTexts::specialLines() const {
+  for (int ahead = 0; row(ahead); --ahead) {
+    if (row(ahead)->open_special_lv != 0) return linesOf(specialOpenedBy(row(ahead)));
+  }
+  return {};
+}
+
+Attribute::Enum TalentTexts::nextAttribute() const {
+  const HEROCOMMONTALENT* next = row(1);
+  if (!next) return Attribute::None;
+  const HEROSPECIALTALENT* special = specialOpenedBy(next);
+  const bool ownAttribute = next->add_AttributeItemType != Attribute::None || !special;
+  return ownAttribute ? next->add_AttributeItemType : special->add_AttributeItemType;
+}
+
+std::optional<TalentLine> TalentTexts::nextGain() const {
+  const HEROCOMMONTALENT* next = row(1);
+  if (!next) return std::nullopt;
+  const HEROSPECIALTALENT* special = specialOpenedBy(next);
+  if (!special) return gainOver(row(0), *next, next->add_AttributeItemType);
+  return gainOver(config()->getHeroSpecialTalentConfig(special->special_lv - 1, m_hero.id),
+                  *special, special->add_AttributeItemType);
+}
+
+std::optional<TalentTexts::Upcoming> TalentTexts::nextSpecial() const {
+  for (int ahead = 1; row(ahead); ++ahead) {
+    const HEROSPECIALTALENT* special = specialOpenedBy(row(ahead));
+    if (!special) continue;
+    const auto line =
+        gainOver<HEROSPECIALTALENT>(nullptr, *special, special->add_AttributeItemType);
+    if (line) return Upcoming{*line, ahead};
+  }
+  return std::nullopt;
+}
