@@ -1,0 +1,24 @@
+// The players of a ranking who are not on its podium.
+#pragma once
+
+#include "view/mode/KZRankNodeView.h"
+
+class KZRankTableView : public TableView {
+ public:
+  KZRankTableView(Size size, KZRankDelegate* delegate) : TableView(size), m_delegate(delegate) {}
+
+ private:
+  static constexpr float kRowHeight = 140;
+
+  int numberOfCellsInTableView() override { return m_delegate->getItemSize(); }
+  Size tableCellSizeForIndex(int) override { return {getContentSize().width, kRowHeight}; }
+
+  void tableCellAtIndex(Node* cell, int index) override {
+    if (cell->getChildren().empty()) cell->addChild(KZRankNodeView::create(cell->getContentSize()));
+    for (Node* row : cell->getChildren()) {
+      row->setVisible(m_delegate->getRankItem(static_cast<KZRankNodeView*>(row), index));
+    }
+  }
+
+  KZRankDelegate* m_delegate;
+};
