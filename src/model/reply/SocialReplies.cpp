@@ -1,4 +1,6 @@
 // Replies about shops, mail, friends, the daily sign-in and the daily activities.
+#include <algorithm>
+
 #include "model/reply/ReplyTable.h"
 #include "protocol/GameProtocol.pb.h"
 #include "protocol/ShopProtocol.pb.h"
@@ -21,8 +23,11 @@ void takeChangedShop(const PBBuyItem& refusal) {
 }
 
 void addMails(const PBEmail& mails) {
+  auto& mailbox = player().getPlayerAllMailInfo();
   for (const MailItem& mail : mails.email()) {
-    player().getPlayerAllMailInfo().push_back(toRecord<CLIENT_MAIL_INFO>(mail));
+    // The news of a mail may come after a list that already holds it.
+    if (std::ranges::count(mailbox, mail.mail_id(), &CLIENT_MAIL_INFO::mail_id) > 0) continue;
+    mailbox.push_back(toRecord<CLIENT_MAIL_INFO>(mail));
   }
 }
 

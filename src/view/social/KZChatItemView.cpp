@@ -1,9 +1,10 @@
 #include "view/social/KZChatItemView.h"
 
+#include "view/widget/Heads.h"
+
 namespace {
 
 constexpr const char* kSpeakingEffect = "chat_item_effect_bg";
-constexpr const char* kDefaultHead = "head_icon/1.png";
 constexpr Color3B kTextColor{255, 244, 223};
 constexpr int kFontSize = 42;
 constexpr float kRowHeight = 170;
@@ -24,15 +25,10 @@ bool KZChatItemView::init(const _PLAYER_CHAT_INFO& line, float width) {
   setName("chat_tableview_item");
   setText("Text_name", line.name);
   setText("Text_time", line.time);
-  setChatIcon(line.head_icon);
+  setImage("Chat_Head", headImage(line.head_icon));
   line.kind == _PLAYER_CHAT_INFO::kVoice ? showVoice() : showText(line.chat, width);
   addAt(this, make<Sprite>("cutOff_icon.png"), {width / 2, -15});
   return true;
-}
-
-void KZChatItemView::setChatIcon(const std::string& headIcon) {
-  const std::string head = fmt::format("head_icon/{}.png", headIcon);
-  setImage("Chat_Head", ImageCache::getInstance()->hasImage(head) ? head : kDefaultHead);
 }
 
 void KZChatItemView::showText(const std::string& text, float width) {

@@ -13,7 +13,6 @@ class KZChatItemView : public KZViewBase {
   void stopSpeaking();
 
  private:
-  void setChatIcon(const std::string& headIcon);
   void showText(const std::string& text, float width);
   void showVoice();
   void addToBubble(Node* content, float left);

@@ -1,5 +1,7 @@
 #include "view/social/KZChatView.h"
 
+#include "view/widget/Tabs.h"
+
 namespace {
 
 constexpr size_t kLongestText = 40;
@@ -27,7 +29,7 @@ bool KZChatView::init(Size size) {
   root->setName("CreateChatNode");
   m_editBox->setMaxLength(kLongestText);
   m_editBox->setPlaceholder(language("chat_content_num", kLongestText));
-  showTab(CHATITEMPANEL::World);
+  showChannel(CHATITEMPANEL::World);
   setVoiceMode(false);
   return true;
 }
@@ -74,17 +76,13 @@ std::string KZChatView::takeTypedText() {
 
 void KZChatView::selectTab(CHATITEMPANEL tab) {
   if (tab == CHATITEMPANEL::Guild) return showTip("chat_no_guild_channel");
-  showTab(tab);
+  showChannel(tab);
   m_delegate->onShowChatPanel(tab);
 }
 
-void KZChatView::showTab(CHATITEMPANEL tab) {
+void KZChatView::showChannel(CHATITEMPANEL tab) {
   for (const Tab& each : kTabs) {
-    const bool selected = each.tab == tab;
-    setImage(each.image, selected ? "tabsSelected.png" : "tabsUnselect.png");
-    auto* caption = find<Label>(each.caption);
-    caption->setTextColor(selected ? Color4B(kWhite) : Color4B(217, 198, 152));
-    caption->setOutline(selected ? Color4B(26, 26, 78) : Color4B(31, 13, 0), 2);
+    showTab(find<Sprite>(each.image), find<Label>(each.caption), each.tab == tab);
   }
   // Nobody writes to the system.
   setShown("Guild_Panel", tab != CHATITEMPANEL::System);

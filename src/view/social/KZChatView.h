@@ -21,7 +21,7 @@ class KZChatView : public KZViewBase {
  private:
   void bindEmoticons();
   void selectTab(CHATITEMPANEL tab);
-  void showTab(CHATITEMPANEL tab);
+  void showChannel(CHATITEMPANEL tab);
   void setVoiceMode(bool voice);
   void pickEmoticon(Node* icon, int index);
   void close();
