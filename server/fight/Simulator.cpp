@@ -23,6 +23,8 @@ constexpr int kRecordGap = 7;
 
 constexpr int kBaseSpeed = 100;
 constexpr int kSpreadPercent = 12;
+// A side has good days and bad ones, so that a close match can go either way.
+constexpr int kFormPercent = 20;
 constexpr int kHighestDodge = kFactorOne / 2;
 // A defence of this much halves a blow.
 constexpr int kHalvingDefence = 100;
@@ -102,6 +104,7 @@ struct Camp {
   CampNumber number;
   int fullHp;
   int hp;
+  double form = 1;
 };
 
 // The factor on the blows and heals of both sides that gives a fight a length worth watching. Being
@@ -118,6 +121,7 @@ class Bout {
   Bout(const Camp& own, const Camp& enemy, double force, Random& random)
       : m_own(own), m_enemy(enemy), m_force(force), m_random(random) {
     for (Camp* camp : {&m_own, &m_enemy}) {
+      camp->form = vary(kFormPercent);
       for (int index = 0; index < std::ssize(camp->fighters); ++index) {
         const double readiness = m_random.between(1, 100) / 100.0;
         m_turns.push_back({camp, index, readiness / actionRate(camp->fighters[index])});
@@ -146,6 +150,8 @@ class Bout {
     double due;
   };
 
+  double vary(int percent) { return 1 + m_random.between(-percent, percent) / 100.0; }
+
   const Fighter::Skill* chooseSkill(const Fighter& fighter, const Camp& camp) {
     for (const Fighter::Skill& skill : fighter.skills) {
       if (skill.heals && camp.hp > camp.fullHp * kHealthyShare) continue;
@@ -163,8 +169,8 @@ class Bout {
     record.set_attack_count(1);
     record.set_skill_id(skill ? skill->id : 0);
 
-    const double spread = 1 + m_random.between(-kSpreadPercent, kSpreadPercent) / 100.0;
-    const double force = m_force * spread * (skill ? share(skill->effect) : 1);
+    const double force =
+        m_force * camp.form * vary(kSpreadPercent) * (skill ? share(skill->effect) : 1);
     if (skill && skill->heals) {
       record.set_attacker_effect(kHeal);
       record.set_hurt(camp.heal(std::ceil(attackOf(fighter) * force)));
