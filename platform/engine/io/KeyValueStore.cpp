@@ -1,5 +1,7 @@
 #include "engine/io/KeyValueStore.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Xml.h"
@@ -22,7 +24,15 @@ void KeyValueStore::setInt(const std::string& key, int value) {
   const auto [entry, isNew] = m_values.try_emplace(key, value);
   if (!isNew && entry->second == value) return;
   entry->second = value;
-  save();
+  m_unsaved = m_savingLater;
+  if (!m_savingLater) save();
+}
+
+void KeyValueStore::changeTogether(const std::function<void()>& changes) {
+  m_savingLater = true;
+  changes();
+  m_savingLater = false;
+  if (std::exchange(m_unsaved, false)) save();
 }
 
 // The store follows the writable folder, which may be chosen after its first use.

@@ -1,6 +1,7 @@
 // Small settings that outlast the process, in one file of the writable folder.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -17,6 +18,9 @@ class KeyValueStore {
   bool getBool(const std::string& key, bool fallback = false) { return getInt(key, fallback) != 0; }
   void setBool(const std::string& key, bool value) { setInt(key, value); }
 
+  // Writes the file once, after all the changes that the function makes.
+  void changeTogether(const std::function<void()>& changes);
+
  private:
   void loadIfMoved();
   bool parse(const std::string& text);
@@ -24,6 +28,8 @@ class KeyValueStore {
 
   std::string m_file;
   std::map<std::string, int> m_values;
+  bool m_savingLater = false;
+  bool m_unsaved = false;
 };
 
 }  // namespace engine

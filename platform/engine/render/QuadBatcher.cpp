@@ -154,13 +154,16 @@ void QuadBatcher::add(unsigned texture, std::span<const Quad> quads, const DrawS
 
 QuadBatcher::Batch& QuadBatcher::batchFor(unsigned texture, Shader shader, const Rect& area) {
   const auto overlaps = [&](const Rect& other) { return other.intersects(area); };
+  // The earliest batch within reach leaves the most room for what will lie on top of these quads.
+  Batch* earliest = nullptr;
   size_t checked = 0;
   for (size_t i = m_batchCount; i-- > 0;) {
     Batch& batch = m_batches[i];
-    if (batch.texture == texture && batch.shader == shader) return batch;
+    if (batch.texture == texture && batch.shader == shader) earliest = &batch;
     checked += batch.areas.size();
     if (checked > kMostAreasToCheck || std::ranges::any_of(batch.areas, overlaps)) break;
   }
+  if (earliest) return *earliest;
 
   if (m_batchCount == m_batches.size()) m_batches.emplace_back();
   Batch& batch = m_batches[m_batchCount++];

@@ -2,6 +2,7 @@
 
 #include "controller/bag/KZDetailPropController.h"
 #include "controller/equip/KZEquipDetailController.h"
+#include "engine/io/KeyValueStore.h"
 #include "view/bag/KZKnapsackItemList.h"
 #include "view/bag/KZKnapsackView.h"
 
@@ -25,6 +26,11 @@ bool holdsNew(const Bag& bag) {
 
 void markAsSeen(KZItem* item) {
   if (item->getNewState()) item->setNewState(false);
+}
+
+template <class Bag>
+void markAllAsSeen(const Bag& bag) {
+  KeyValueStore::getInstance()->changeTogether([&] { std::ranges::for_each(bag, markAsSeen); });
 }
 
 void fillWithPrize(KZPublicSlotView* slot, const s_ITEM_DATA& prize) {
@@ -190,10 +196,8 @@ void KZKnapsackController::onCheckBagNewState() {
 
 // Pieces stay new for as long as only the charms are listed.
 void KZKnapsackController::markPageAsSeen() {
-  if (m_page == e_Bag_Prop) std::ranges::for_each(player()->getPropInfo(), markAsSeen);
-  if (m_page == e_Bag_Equip && m_filter != EquipFilter::Hp) {
-    std::ranges::for_each(player()->getEquipInfo(), markAsSeen);
-  }
+  if (m_page == e_Bag_Prop) markAllAsSeen(player()->getPropInfo());
+  if (m_page == e_Bag_Equip && m_filter != EquipFilter::Hp) markAllAsSeen(player()->getEquipInfo());
 }
 
 void KZKnapsackController::sendFunTipEvent() {

@@ -66,7 +66,8 @@ void KZPublicSlotView::initWithProp(const s_PROP_INFO& prop, int stackNumber, bo
 
   const int pile = item ? item->pile_number : 1;
   const int stacks = static_cast<int>(prop.slot_count);
-  const int count = stackNumber < stacks ? pile : static_cast<int>(prop.count) - pile * (stacks - 1);
+  const int count =
+      stackNumber < stacks ? pile : static_cast<int>(prop.count) - pile * (stacks - 1);
   setSlotStrNumName(std::to_string(count), count > 1);
   setStrNumStytle(HAlign::Right, VAlign::Center);
 }
@@ -113,7 +114,7 @@ void KZPublicSlotView::setSlotLock(bool locked) {
 void KZPublicSlotView::setSlotNewGet(bool isNew) {
   m_marks->removeChildByName(kNewMark);
   if (!isNew) return;
-  addAt(m_marks, make<Sprite>("new.png"), {0, 160}, kAnchorTopLeft, 1)->setName(kNewMark);
+  addAt(m_marks, make<Sprite>("new.png"), {-14, 186}, kAnchorTopLeft, 1)->setName(kNewMark);
 }
 
 void KZPublicSlotView::setSlotGrey(bool grey) {
