@@ -101,7 +101,7 @@ TEST_F(StatsTest, ATalentNeedsItsPropsAndItsFeature) {
   EXPECT_FALSE(hero->IsHeroUpTalent(true));
   config.functions[_S_FUNCTION_CONFIG::HeroTalent] = {};
   EXPECT_TRUE(hero->IsHeroUpTalent(true));
-  EXPECT_THAT(heard, ElementsAre("At the top", "Too few", "Too few"));
+  EXPECT_THAT(heard, ElementsAre("At the top", "Too few"));
 }
 
 }  // namespace

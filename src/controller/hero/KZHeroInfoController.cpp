@@ -78,12 +78,26 @@ void KZHeroInfoController::setHeroEmbattleController(KZHeroEmbattleController* l
   m_lineUp = lineUp;
 }
 
+void KZHeroInfoController::onEnter() {
+  Node::onEnter();
+  if (m_lineUp) m_lineUp->setVisible(false);
+}
+
+void KZHeroInfoController::onExit() {
+  if (m_lineUp) m_lineUp->setVisible(true);
+  Node::onExit();
+}
+
 KZHero& KZHeroInfoController::hero() const { return *player()->getHeroInfo(m_heroId); }
 
 // --- What is on show ---
 
 void KZHeroInfoController::setGuiShowInit() {
-  m_view->setHeroIdentity(*hero().m_config);
+  const s_HERO& row = *hero().m_config;
+  m_view->setHeroNameShow(row.name);
+  m_view->setHeroDescShow(row.desc);
+  m_view->setHeroOccShow(KZCommon::getOccupationType(row.occupation));
+  m_view->loadingHeroSpine(m_heroId);
   m_view->setUpOrDownEmbattleBtnName(hero().m_inTeam);
   showGrowth();
 }

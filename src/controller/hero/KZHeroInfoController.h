@@ -18,6 +18,10 @@ class KZHeroInfoController : public Node, private KZHeroInfoViewDelegate {
   bool init(unsigned heroId, Size size);
   void setHeroEmbattleController(KZHeroEmbattleController* lineUp);
 
+  // The line-up is wholly covered meanwhile, and so need not be drawn.
+  void onEnter() override;
+  void onExit() override;
+
  private:
   // Looked up each time, as a new login replaces the player's heroes.
   KZHero& hero() const;

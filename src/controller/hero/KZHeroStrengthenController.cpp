@@ -34,6 +34,7 @@ void KZHeroStrengthenController::setHeroStrAboutData() {
   if (!hero || !hero->m_info) return logError("strengthening: hero {} is not owned", m_heroId);
   const _HERO_INFO& info = *hero->m_info;
   m_view->setQuaAboutImage(info);
+  m_view->isOpenQuaEffect(info.quality == e_QUALITY_TYPE::Flash);
   m_view->clearAllPropShow();
   if (!config()->getQualityUpgradeConfig(info.quality, static_cast<int>(info.quality_lv))) {
     return logError("strengthening: hero {} is not on the quality ladder", m_heroId);
@@ -41,6 +42,8 @@ void KZHeroStrengthenController::setHeroStrAboutData() {
 
   const auto target = growth::strengthened(info);
   m_view->quaIsMax(!target);
+  m_view->setExpendPropView(target.has_value());
+  m_view->setStrengthBtnView(target.has_value());
   if (!target) return;
   const s_HERO_STRENGTH_CONFIG* row = stats::strengthStep(*hero->m_config, *target);
   if (!row) return logError("strengthening: hero {} has no next step", m_heroId);

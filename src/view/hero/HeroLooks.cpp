@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-std::string starsImage(int stars) { return stars > 0 ? fmt::format("Star_{}.png", stars) : ""; }
+std::string getStarLvIcon(int stars) { return stars > 0 ? fmt::format("Star_{}.png", stars) : ""; }
 
 KZHeroSkeleton* addStandingFigure(Node* holder, unsigned heroId) {
   auto* figure =

@@ -23,7 +23,7 @@ inline int totalAttribute(const KZHero& hero, s_ATTRIBUTE_ITEM_TYPE::Enum attrib
 }
 
 // A row of that many stars; empty for none.
-std::string starsImage(int stars);
+std::string getStarLvIcon(int stars);
 
 // Stands the hero on the holder's origin, facing the player. Null for a hero without a figure.
 KZHeroSkeleton* addStandingFigure(Node* holder, unsigned heroId);

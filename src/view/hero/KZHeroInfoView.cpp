@@ -37,13 +37,6 @@ void KZHeroInfoView::bindNotification() {
   }
 }
 
-void KZHeroInfoView::setHeroIdentity(const s_HERO& hero) {
-  setText("Label_Hero_Name", hero.name);
-  setText("Label_Hero_Tip", hero.desc);
-  setImage("occIcon", KZCommon::getOccupationType(hero.occupation));
-  loadingHeroSpine(hero.id);
-}
-
 void KZHeroInfoView::loadingHeroSpine(unsigned heroId) {
   SpineCache::getInstance()->addSkeletonWithFileAsync(
       {heroId}, [this](const std::vector<unsigned>&, const std::vector<Node*>& nodes) {
@@ -73,7 +66,7 @@ void KZHeroInfoView::setHeroExp(float ratio) {
 }
 
 void KZHeroInfoView::setHeroStarShow(int stars) {
-  setImage("HeroInfoStarLevel", starsImage(stars))->setVisible(stars > 0);
+  setImage("HeroInfoStarLevel", getStarLvIcon(stars))->setVisible(stars > 0);
 }
 
 void KZHeroInfoView::setHeroQualityBgShow(e_QUALITY_TYPE::Enum quality, int qualityLevel) {

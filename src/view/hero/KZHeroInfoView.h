@@ -8,8 +8,10 @@ class KZHeroInfoView : public KZViewBase {
  public:
   bool init(Size size, KZHeroInfoViewDelegate* delegate);
 
-  // What never changes: the name, the description, the occupation and the figure.
-  void setHeroIdentity(const s_HERO& hero);
+  void setHeroNameShow(const std::string& name) { setText("Label_Hero_Name", name); }
+  void setHeroDescShow(const std::string& text) { setText("Label_Hero_Tip", text); }
+  void setHeroOccShow(const std::string& image) { setImage("occIcon", image); }
+  void loadingHeroSpine(unsigned heroId);
   void setUpOrDownEmbattleBtnName(bool inTeam);
   void setHeroLevelShow(int level);
   void setHeroExp(float ratio);
@@ -25,7 +27,6 @@ class KZHeroInfoView : public KZViewBase {
 
  private:
   void bindNotification();
-  void loadingHeroSpine(unsigned heroId);
 
   KZHeroInfoViewDelegate* m_delegate = nullptr;
 };

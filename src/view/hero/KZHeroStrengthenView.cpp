@@ -34,7 +34,8 @@ bool KZHeroStrengthenView::init(Size size, KZHeroStrengthenViewDelegate* delegat
   if (!root) return false;
   root->setName("CreateHeroStrengthen");
   setName("view_hero_strength_kz");
-  startAnimations();
+  isOpenUiAction();
+  isOpenAddValueTwinkleAction();
   clearAllPropShow();
   onRelease(
       "ButtonCloseStrengthen", [this] { closeViewFromParent(); }, kNoSound);
@@ -42,9 +43,12 @@ bool KZHeroStrengthenView::init(Size size, KZHeroStrengthenViewDelegate* delegat
   return true;
 }
 
-void KZHeroStrengthenView::startAnimations() {
+void KZHeroStrengthenView::isOpenUiAction() {
   find("HeroQuaBg")->runAction(spinForever(-kTurnSeconds));
   find("HeroQuaRingBg")->runAction(spinForever(kTurnSeconds));
+}
+
+void KZHeroStrengthenView::isOpenAddValueTwinkleAction() {
   for (const auto& [prefix, attribute] : kLines) {
     find(prefix + "AddNum")->runAction(act::repeatForever(act::blink(1, 1)));
   }
@@ -59,15 +63,12 @@ void KZHeroStrengthenView::setQuaAboutImage(const _HERO_INFO& hero) {
   setImage("HeroQuaStar", qualityWord(hero.quality) + "_star.png");
   setImage("Sprite_HeroQuaStr",
            KZCommon::getHeroQualityLevelIcon(hero.quality, static_cast<int>(hero.quality_lv)));
-  setImage("HeroNowStarLv", starsImage(hero.star))->setVisible(hero.star > 0);
-  setShown("FlashEffect", hero.quality == e_QUALITY_TYPE::Flash);
+  setImage("HeroNowStarLv", getStarLvIcon(hero.star))->setVisible(hero.star > 0);
 }
 
 void KZHeroStrengthenView::quaIsMax(bool atTop) {
   for (const auto& [prefix, attribute] : kLines) setShown(prefix + "Bg", !atTop);
   setShown("HeroQuaMax", atTop);
-  setShown("ExpendPanel", !atTop);
-  setShown("ButtonStrengthen", !atTop);
 }
 
 void KZHeroStrengthenView::setAboutValues(const KZHero& hero, const s_HERO_STRENGTH_CONFIG& step) {
@@ -126,7 +127,7 @@ void KZHeroStrengthenView::playUpgradeStarEffect() {
 
   Node* stars = setShown("HeroNowStarLv", false);
   const Vec2 landing = convertToNodeSpace(stars->getWorldCenter());
-  Sprite* star = addAt(this, make<Sprite>(starsImage(1)), landing + kFall);
+  Sprite* star = addAt(this, make<Sprite>(getStarLvIcon(1)), landing + kFall);
   star->setScale(kStartScale * stars->getScale());
   star->runAction(act::sequence(
       {act::spawn({act::scaleTo(kBeat, stars->getScale()), act::moveTo(kBeat, landing)}),

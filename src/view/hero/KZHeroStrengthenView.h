@@ -22,8 +22,10 @@ class KZHeroStrengthenView : public KZViewBase {
 
   void addHeroSpine(unsigned heroId);
   void setQuaAboutImage(const _HERO_INFO& hero);
-  // At the top of the ladder there are no values, no costs and no button.
+  void isOpenQuaEffect(bool shown) { setShown("FlashEffect", shown); }
   void quaIsMax(bool atTop);
+  void setExpendPropView(bool shown) { setShown("ExpendPanel", shown); }
+  void setStrengthBtnView(bool shown) { setShown("ButtonStrengthen", shown); }
   void setAboutValues(const KZHero& hero, const s_HERO_STRENGTH_CONFIG& step);
   void setStrengthenBtnName(e_UPGRADE_TYPE type);
 
@@ -37,7 +39,8 @@ class KZHeroStrengthenView : public KZViewBase {
   void playUpgradeQualityEffect();
 
  private:
-  void startAnimations();
+  void isOpenUiAction();
+  void isOpenAddValueTwinkleAction();
 
   KZHeroSkeleton* m_figure = nullptr;
 };

@@ -24,18 +24,18 @@ std::string attributeName(Attribute::Enum attribute) {
 }
 
 // Special talents are lettered: the attribute as a picture, the value from a digit strip.
-Sprite* addLetteredName(Node* holder, const TalentLine& line) {
+Sprite* setStringToSprite(Node* holder, const TalentLine& line) {
   return addAt(holder, make<Sprite>(KZCommon::getAttString(line.attribute) + ".png"),
                holder->getContentSize().at(kAnchorLeft), kAnchorLeft);
 }
 
-void addLetteredValue(Node* holder, const TalentLine& line, float x) {
+void setStringToLabel(Node* holder, const TalentLine& line, float x) {
   addAt(holder, make<GlyphLabel>(line.value, "number/hero_talent_num.png", Size{32, 43}),
         {x, holder->getContentSize().height / 2}, kAnchorLeft);
 }
 
 void addLetteredLine(Node* holder, const TalentLine& line) {
-  addLetteredValue(holder, line, addLetteredName(holder, line)->getContentSize().width);
+  setStringToLabel(holder, line, setStringToSprite(holder, line)->getContentSize().width);
 }
 
 void setSweepEffect(Node* row) {
@@ -193,8 +193,8 @@ void KZHeroTalentView::showNextGain(const std::optional<TalentLine>& gain) {
   setShown("talent_point_gain", gain.has_value());
   if (!gain) return;
   if (gain->special) {
-    addLetteredName(name, *gain);
-    addLetteredValue(value, *gain, 0);
+    setStringToSprite(name, *gain);
+    setStringToLabel(value, *gain, 0);
   } else {
     name->setString(attributeName(gain->attribute));
     value->setString(gain->value);

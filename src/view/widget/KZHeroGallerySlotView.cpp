@@ -20,7 +20,7 @@ constexpr PartLook kPartLooks[] = {
     {"", {80, 80}, 0},
     {"bg_small3.png", {80, 140}, 1},
     {"", {80, 80}, 2},
-    {"leader_icon.png", {-25, 70}, 3},
+    {"leader_icon.png", {80, 184}, 3},
     {"", {145, 145}, 4},
     {"res/image/bg_ExpeditionVal.png", {10, 30}, 5, kAnchorBottomLeft},
     {"", {80, 15}, 8},
@@ -49,7 +49,8 @@ bool KZHeroGallerySlotView::init() {
 Sprite* KZHeroGallerySlotView::showPart(Part part, const std::string& image) {
   const PartLook& look = kPartLooks[static_cast<size_t>(part)];
   Sprite*& sprite = m_parts[part];
-  if (!sprite) sprite = addAt(m_background, make<Sprite>(), look.position, look.anchor, look.zOrder);
+  if (!sprite)
+    sprite = addAt(m_background, make<Sprite>(), look.position, look.anchor, look.zOrder);
   sprite->setImage(image.empty() ? look.image : image);
   sprite->setVisible(true);
   return sprite;
@@ -224,7 +225,9 @@ void KZHeroGallerySlotView::bindingEvent() {
   m_background->setTouchEnabled(tookTouches);
 }
 
-void KZHeroGallerySlotView::setTouchEnabled(bool enabled) { m_background->setTouchEnabled(enabled); }
+void KZHeroGallerySlotView::setTouchEnabled(bool enabled) {
+  m_background->setTouchEnabled(enabled);
+}
 
 void KZHeroGallerySlotView::setBgEnable(bool enabled) {
   setTouchEnabled(enabled);
