@@ -152,14 +152,15 @@ void KZFightController::onRequestFight() {
   // At 0 a request is out already.
   if (m_nRequestFightTime <= 0) return stopTicking();
   if (isWatched()) m_view->onFindingEffect(m_nRequestFightTime);
-  --m_nRequestFightTime;
+  if (--m_nRequestFightTime == 0) {
+    stopTicking();
+    return sendRequest(Msg_On_Hook_Fight_Req);
+  }
+  // The last tick is not counted, or the shortest wait could keep the heroes silent for good.
   if (--m_ticksToSpeech == 0) {
     m_ticksToSpeech = kTicksBetweenSpeeches;
-    if (isWatched()) m_view->setWaitDialog(m_nRequestFightTime > 0);
+    if (isWatched()) m_view->setWaitDialog(true);
   }
-  if (m_nRequestFightTime > 0) return;
-  stopTicking();
-  sendRequest(Msg_On_Hook_Fight_Req);
 }
 
 void KZFightController::onRequestNextFight(bool fromRebuild) {

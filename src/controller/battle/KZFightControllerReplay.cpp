@@ -7,7 +7,7 @@
 namespace {
 
 constexpr double kShareDuringFight = 0.25;
-constexpr float kEndDropHeight = 250;
+constexpr float kEndDropHeight = 380;  // they land clear of the stage strip
 constexpr int kFewestEndDrops = 5;
 
 unsigned currencyOf(_DropAwardType::Enum kind) {
