@@ -1,5 +1,6 @@
 #include "controller/login/KZloadingScene.h"
 
+#include "controller/hub/KZMainController.h"
 #include "controller/login/KZLoginController.h"
 #include "engine/io/FileUtils.h"
 #include "model/config/ConfigData.h"
@@ -72,6 +73,10 @@ void KZloadingScene::update(float) {
 void KZloadingScene::openHub() {
   unscheduleAll();
   logDebug("{}", ImageCache::getInstance()->summary());
+  auto* hub = makeAndInit<KZMainController>();
+  if (!hub) return;
+  hub->PlayerInfoModelInit();
+  Director::getInstance()->runScene(hub);
 }
 
 void KZloadingScene::on_Froced_off_Line_Event() {
