@@ -17,10 +17,10 @@ constexpr float kHoleScale = 1.25f;
 constexpr uint8_t kDimmingWhileTalking = 150;
 constexpr uint8_t kDimmingWhileInsisting = 90;
 
-constexpr Size kTextBox{540, 170};
-constexpr float kTextMargin = 35;
+constexpr Size kTextBox{540, 150};
+constexpr float kTextMargin = 30;
 constexpr Color3B kTextColor{63, 18, 21};
-constexpr int kFontSize = 38;
+constexpr int kFontSize = 36;
 constexpr float kSpeakerFloor = 230;
 constexpr float kSpeakerReach = 215;  // a hole above this, and not above the speaker, is in its way
 
@@ -56,7 +56,6 @@ void KZGuideSystem::onCloseGuide() {
 KZGuideSystem::KZGuideSystem() {
   setName("ctr_guide_system_kz");
   useSheet("guide/GuideIcon.plist");
-  useSheet("effect/guide.plist");
   setTouchEnabled(true);
 
   m_hole = make<Sprite>("bg111.png");

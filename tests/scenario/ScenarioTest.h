@@ -23,6 +23,10 @@ class ScenarioTest : public testing::Test, protected drive::Driver {
     login();
   }
 
+  // The closing check: restarts the game, and expects the server to send back the state that the
+  // client held. Ends on the idle hub.
+  void expectServerAgrees();
+
   static std::string language(const std::string& key) {
     return ConfigData::getInstance()->getLanguage(key);
   }

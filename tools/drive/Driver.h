@@ -77,12 +77,14 @@ class Driver {
   void showScene(const std::string& name);
   // Plays from the splash to the idle hub: makes a role if need be, and closes the popups.
   void login();
+  // Its two halves. The first ends on the hub's first frame, before any reply to it.
+  void enterHub();
+  void closeStartUpPopups();
 
  private:
   void launch();
   bool waitFor(const std::function<bool()>& condition, float patience);
   engine::Node& aim(const std::string& path);
-  void closeStartUpPopups();
 
   Options m_options;
   std::unique_ptr<Game> m_game;

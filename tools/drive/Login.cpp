@@ -18,6 +18,11 @@ constexpr float kPopupSeconds = 1;
 }  // namespace
 
 void Driver::login() {
+  enterHub();
+  closeStartUpPopups();
+}
+
+void Driver::enterHub() {
   until("Button_PlacardOk");
   // The board's button works only once the board has grown.
   wait(kPopupSeconds);
@@ -26,7 +31,6 @@ void Driver::login() {
   untilTrue([this] { return shows(kCreateRoleButton) || shows(kHub); });
   if (shows(kCreateRoleButton)) tap(kCreateRoleButton);
   until(kHub);
-  closeStartUpPopups();
 }
 
 void Driver::closeStartUpPopups() {

@@ -1,0 +1,107 @@
+#include "ScenarioTest.h"
+
+#include <fmt/ranges.h>
+
+#include "controller/battle/KZFightController.h"
+#include "other/Shortcuts.h"
+
+namespace {
+
+// The player's lasting state: what each thing is, by its name.
+using Facts = std::map<std::string, std::string>;
+
+constexpr int kRoundTripFrames = 10;
+
+void addRole(Facts& facts) {
+  const s_PLAYER_INFO& role = *player()->getPlayerInfo();
+  const std::pair<const char*, unsigned> numbers[] = {
+      {"gold", role.coin},
+      {"diamonds", role.diamond},
+      {"friend points", role.friend_dot},
+      {"soul points", role.hun_dot},
+      {"expedition points", role.expedition_dot},
+      {"rank points", role.rank_dot},
+      {"arena points", role.pvp_dot},
+      {"equipment places", role.equip_limit},
+      {"prop places", role.prop_limit},
+      {"stage", role.hook_level_id},
+  };
+  for (const auto& [name, number] : numbers) facts[name] = std::to_string(number);
+  facts["team"] = fmt::format("{}", role.hero_ids);
+
+  if (const _TASK_INFO* task = player()->getStoryTask()) {
+    facts["task"] = fmt::format("{}, reached {}", task->task_id, player()->getStoryTaskState());
+  }
+}
+
+std::string describe(const KZEquip& piece) {
+  AttributeArray attributes{};
+  piece.getEquipAttributeWithArray(attributes);
+  return fmt::format("#{} of item {}, quality {}, strength {}, locked {}, attributes {}",
+                     piece.getItemId(), piece.getTPID(), piece.getQuality(), piece.getStrength(),
+                     piece.getEquipLockState(), attributes);
+}
+
+void addHeroes(Facts& facts) {
+  std::vector<KZHero*> heroes;
+  player()->getHeroGainVec(heroes);
+  for (const KZHero* hero : heroes) {
+    const _HERO_INFO& info = *hero->m_info;
+    const std::string name = fmt::format("hero {}", info.config_id);
+    facts[name] = fmt::format("level {}, exp {}, quality {}+{}, stars {}, talent {}, skills {}",
+                              info.level, info.exp, static_cast<int>(info.quality), info.quality_lv,
+                              info.star, info.talent_lv, info.skill_level);
+    for (size_t slot = 0; slot < hero->m_equips.size(); ++slot) {
+      const KZEquip* worn = hero->m_equips[slot];
+      if (worn) facts[fmt::format("{} slot {}", name, slot)] = describe(*worn);
+    }
+  }
+}
+
+void addBags(Facts& facts) {
+  for (const KZEquip* piece : player()->getEquipInfo()) {
+    facts[fmt::format("piece {}", piece->getItemId())] = describe(*piece);
+  }
+  for (const KZProps* stack : player()->getPropInfo()) {
+    facts[fmt::format("prop {}", stack->getItemId())] = std::to_string(stack->getCount());
+  }
+  for (const s_ITEM_DATA& prize : player()->getDrawBagInfo()) {
+    facts[fmt::format("prize {}", prize.id)] =
+        fmt::format("of type {}", static_cast<int>(prize.item_type));
+  }
+}
+
+Facts currentFacts() {
+  Facts facts;
+  addRole(facts);
+  addHeroes(facts);
+  addBags(facts);
+  return facts;
+}
+
+std::string differences(Facts client, Facts server) {
+  for (const auto& fact : client) server.emplace(fact.first, "none");
+  for (const auto& fact : server) client.emplace(fact.first, "none");
+  std::string lines;
+  for (const auto& [name, held] : client) {
+    if (held == server[name]) continue;
+    lines += fmt::format("{}\n  client: {}\n  server: {}\n", name, held, server[name]);
+  }
+  return lines;
+}
+
+}  // namespace
+
+void ScenarioTest::expectServerAgrees() {
+  // Out of sight, the idle fight pays each award as it arrives; wait for a lull between two.
+  runningScene()->find<KZFightController>("ctr_hook_fight_kz")->onVisiblePress();
+  const auto fights = [this] { return server().gateway().requestCount(Msg_On_Hook_Fight_Req); };
+  for (int before = -1; std::exchange(before, fights()) != fights();) step(kRoundTripFrames);
+  const Facts held = currentFacts();
+
+  game().quit();
+  enterHub();
+  const std::string lines = differences(held, currentFacts());
+  EXPECT_TRUE(lines.empty()) << lines;
+  closeStartUpPopups();
+}
