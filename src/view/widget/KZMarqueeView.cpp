@@ -20,7 +20,7 @@ KZMarqueeView* KZMarqueeView::getInstance() {
 KZMarqueeView::KZMarqueeView() {
   setName("view_marquee_kz");
   setContentSize(visibleSize());
-  const Vec2 place = visibleSize().at({0.5f, 0.75f});
+  const Vec2 place = visibleSize().at({0.5f, 0.81f});  // clear of the stage goal
   const Size strip = addAt(this, make<Sprite>("bg2.png"), place)->getContentSize();
   m_clip = addAt(this, make<Layout>(Size(strip.width - kEndCaps, strip.height)), place);
   m_clip->setClipping(true);
@@ -43,7 +43,8 @@ void KZMarqueeView::startNextText() {
                        clip.at({1, 0.65f}), kAnchorLeft);
   m_queue.pop_front();
   const float distance = clip.width + label->getContentSize().width;
-  label->runAction(act::sequence({act::moveBy(kSecondsAcross * distance / clip.width, {-distance, 0}),
-                                  act::call([this] { startNextText(); }), act::removeSelf()}));
+  label->runAction(
+      act::sequence({act::moveBy(kSecondsAcross * distance / clip.width, {-distance, 0}),
+                     act::call([this] { startNextText(); }), act::removeSelf()}));
   if (getParent() != runningScene()) runningScene()->addChild(this, OverlayOrder::Notice);
 }
