@@ -93,7 +93,7 @@ void KZQTEFightView::addQTESkillEffect(int skillId) {
   auto* effect = SkeletonAnimation::create(file + ".json", file + ".atlas");
   if (!effect || !effect->play("Skill")) return endFreeSkill();
 
-  Node* mask = m_field.stage->addChild(make<ColorLayer>(Color4B(kBlack, 180)));
+  Node* mask = m_field.stage->addChild(make<ColorLayer>(Color4B(kBlack, 180)), -1);
   mask->addCentered(makeLoopingEffect("Line", 3, 0.15f))->setContentSize(getContentSize());
   effect->setCompleteListener([this, effect, mask] { procCompleteEvent(effect, mask); });
   effect->setPosition(m_enemyPlaces.front());

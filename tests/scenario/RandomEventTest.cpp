@@ -1,0 +1,100 @@
+#include "other/Shortcuts.h"
+#include "tests/scenario/ScenarioTest.h"
+
+namespace {
+
+constexpr unsigned kAmbush = 101;
+constexpr unsigned kPurse = 201;
+constexpr unsigned kWhetstone = 41001;  // the ambush drops three
+constexpr unsigned kPurseItem = 42001;
+
+class RandomEventTest : public ScenarioTest {
+ protected:
+  // Opens the machine, which can draw nothing but that event.
+  void openWith(unsigned eventId) {
+    loginVeteran();
+    std::erase_if(config()->randomEvents, [eventId](const auto& row) {
+      return row.second.type != s_RAND_EVENT::Filler && row.first != eventId;
+    });
+    tap("Fight_Bg");
+    until("RandEventIma");
+    tap("RandEventIma");
+    until("ctr_rand_event_kz");
+  }
+
+  int requests(MsgType type) { return server().gateway().requestCount(type); }
+
+  void expectServerAgrees(unsigned itemId) {
+    const server::Role role = server().role(player()->getPlayerInfo()->role_id);
+    EXPECT_EQ(role.propCount(itemId), player()->getPropNum(itemId));
+    EXPECT_EQ(role.player().event_count(), player()->getRandEventVal());
+  }
+};
+
+TEST_F(RandomEventTest, ABeatenMonsterLeavesItsLoot) {
+  openWith(kAmbush);
+  const int before = player()->getPropNum(kWhetstone);
+  tap("Button_RandStart");
+  until("view_boss_info_kz");
+  expect("Text_BookBossName", "Goblin Shaman");
+  EXPECT_TRUE(shows("Node_ExpeditionDrop2"));
+  EXPECT_FALSE(shows("Node_ExpeditionDrop3"));
+  tap("Button_BossInfoRight");
+  watchSpecialFight();
+  until("KZAwardShowView", kPatience);
+  EXPECT_FALSE(shows("ctr_rand_event_kz"));
+  EXPECT_EQ(player()->getPropNum(kWhetstone), before + 3);
+  expectServerAgrees(kWhetstone);
+}
+
+TEST_F(RandomEventTest, AMonsterThatWinsLeavesNothing) {
+  openWith(kAmbush);
+  AttributeArray& shaman = config()->monsters.at(21006).init;
+  shaman[s_ATTRIBUTE_ITEM_TYPE::PhyAtk] = shaman[s_ATTRIBUTE_ITEM_TYPE::Hp] = 1'000'000;
+  const int before = player()->getPropNum(kWhetstone);
+  tap("Button_RandStart");
+  until("view_boss_info_kz");
+  tap("Button_BossInfoRight");
+  skipSpecialFight();
+  EXPECT_FALSE(shows("KZAwardShowView"));
+  EXPECT_EQ(player()->getPropNum(kWhetstone), before);
+  expectServerAgrees(kWhetstone);
+}
+
+TEST_F(RandomEventTest, ABoxOpensOnceAndCanBeTriedAgainAfterARefusal) {
+  openWith(kPurse);
+  const int before = player()->getPropNum(kPurseItem);
+  tap("Button_RandStart");
+  until("RandBox_Panel");
+  server().gateway().refuseNext(Msg_Do_Random_Event_Req);
+  tap("RandBox_Panel");
+  untilTip("error_Again");
+  tap("RandBox_Panel");
+  wait(0.3f);
+  tapOver("RandBox_Panel");
+  until("KZAwardShowView", kPatience);
+  gone("ctr_rand_event_kz", kPatience);
+  EXPECT_EQ(requests(Msg_Do_Random_Event_Req), 2);
+  EXPECT_EQ(player()->getPropNum(kPurseItem), before + 1);
+  expectServerAgrees(kPurseItem);
+}
+
+TEST_F(RandomEventTest, AFailedDrawSpendsItsTryAndOffersNothing) {
+  openWith(kAmbush);
+  tap("Button_RandStart");
+  until("view_boss_info_kz");
+  tap("Button_BossInfoClose");
+
+  player()->setRandomEventVal(1 - player()->getRandEventVal());
+  server().gateway().refuseNext(Msg_Get_Random_Event_Req);
+  tap("Button_RandStart");
+  untilTip("error_Again");
+  until("Button_RandStart");
+  EXPECT_FALSE(shows("view_boss_info_kz"));
+
+  tap("Button_RandStart");
+  untilTip("randValNull");
+  EXPECT_EQ(requests(Msg_Get_Random_Event_Req), 2);
+}
+
+}  // namespace
