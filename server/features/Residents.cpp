@@ -30,10 +30,10 @@ constexpr Resident kResidents[] = {
 
 // What a resident has to show in the other rankings goes roughly with its power.
 void giveHistory(Role& role, int power, Random& random) {
-  constexpr int kPowerPerMineFloor = 700;
+  constexpr int kPowerPerMineFloor = 1100;
   role.state.set_coins_spent(power * random.between(5, 30));
   role.state.mutable_deepest_mine()->set_highest_layer(power / kPowerPerMineFloor +
-                                                       random.between(0, 3));
+                                                       random.between(0, 2));
 }
 
 void settleResidents(World& world) {

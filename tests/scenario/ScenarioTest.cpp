@@ -92,6 +92,13 @@ std::string differences(Facts client, Facts server) {
 
 }  // namespace
 
+void ScenarioTest::editRole(const std::function<void(server::Role&)>& change) {
+  const unsigned roleId = player()->getPlayerInfo()->role_id;
+  server().editRole(roleId, change);
+  server().refresh(roleId);
+  step(kRoundTripFrames);
+}
+
 void ScenarioTest::expectServerAgrees() {
   // Out of sight, the idle fight pays each award as it arrives; wait for a lull between two.
   runningScene()->find<KZFightController>("ctr_hook_fight_kz")->onVisiblePress();

@@ -23,6 +23,9 @@ class ScenarioTest : public testing::Test, protected drive::Driver {
     login();
   }
 
+  // Changes the player's stored role, and has the client take its heroes, bags and task anew.
+  void editRole(const std::function<void(server::Role&)>& change);
+
   // The closing check: restarts the game, and expects the server to send back the state that the
   // client held. Ends on the idle hub.
   void expectServerAgrees();

@@ -1,0 +1,82 @@
+// The arena: challenges, its team, the grades' prizes and the way to its shop.
+#include "model/player/KZPlayer.h"
+#include "tests/scenario/ScenarioTest.h"
+
+namespace {
+
+class ArenaTest : public ScenarioTest {
+ protected:
+  void open() {
+    tap("Association_Bg");
+    tap("Button_MainMap_11");
+    until("ctr_pvp_kz");
+    gone("view_wait_kz");
+  }
+
+  // Takes the hero out of the team, or puts it back.
+  void editTeam(unsigned heroId) {
+    tap("Army_btn");
+    tap("HeroEditor_Button");
+    tap(fmt::format("CreateHeroEmbattleTable/HeroSlot{}", heroId));
+    tap("HeroEditorOk_Button");
+    gone("view_wait_kz");
+    tap("HeroCloseBtn");
+  }
+};
+
+TEST_F(ArenaTest, TheLastChallengeIsFoughtAndThePrizeClaimedOnce) {
+  loginVeteran();
+  editRole([](server::Role& role) {
+    role.state.mutable_arena()->set_challenge_count(server::tables().common.arena.challenge_count -
+                                                    1);
+    role.state.mutable_arena()->set_rank_socre(250);
+  });
+  open();
+  expect("PVP_challagenum", "1");
+  tap("Begain_btn");
+  watchSpecialFight();
+  EXPECT_THAT(text("Score_Index1"), testing::AnyOf("275", "240"));
+  expect("PVP_challagenum", "0");
+  tap("Begain_btn");
+  untilTip("pvp_chanllage_num");
+
+  tap("Reward_btn");
+  expect("PVP_texttype", "Gold");
+  expect("KZPVPItemView[0]/PVPReward_name", "Champion");
+  tap("PVP_rewardbtn");
+  until("KZAwardShowView");
+  gone("KZAwardShowView");
+  tapOver("PVP_rewardbtn");
+  tap("PVP_shopbtn");
+  until("ShopItem_panel");
+  EXPECT_EQ(server().gateway().requestCount(Msg_Get_Arena_Prize_Req), 1);
+
+  tap("Shop_closeBtn");
+  tap("Close_btn");
+  tap("PVP_CloseBtn");
+  gone("ctr_pvp_kz");
+  expectServerAgrees();
+}
+
+TEST_F(ArenaTest, ItsTeamFollowsEveryVisitToTheLineUp) {
+  loginVeteran();
+  open();
+  const unsigned heroId = KZPlayer::getInstance()->getPlayerInfo()->hero_ids[1];
+  for (const int heroes : {kTeamPlaces - 1, kTeamPlaces}) {
+    editTeam(heroId);
+    EXPECT_EQ(count("PVPMain_Panel/CreateHeroGallerySlot"), heroes);
+    expect("Score_Index2", std::to_string(KZPlayer::getInstance()->getPlayerFight()));
+  }
+  expectServerAgrees();
+}
+
+TEST_F(ArenaTest, WithoutAStandingTheRewardListHasNoOwnGrade) {
+  loginVeteran();
+  server().gateway().refuseNext(Msg_Sync_Arena_Info_Req);
+  open();
+  tap("Reward_btn");
+  EXPECT_EQ(count("KZPVPItemView"), 6);
+  EXPECT_EQ(text("PVP_texttype") + text("PVPReward_num1"), "");
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+// The rankings: reading them, claiming a place's reward, and a service that misbehaves.
+#include "tests/scenario/ScenarioTest.h"
+
+namespace {
+
+class RankingsTest : public ScenarioTest {
+ protected:
+  void open() {
+    tap("Association_Bg");
+    tap("GameRankList_Button");
+    until("ctr_rank_kz");
+    gone("view_wait_kz");
+  }
+};
+
+TEST_F(RankingsTest, APlaceEarnsItsRewardOnce) {
+  loginVeteran();
+  open();
+  expect("Text_RankName1", "Greymane");
+  expect("Text_RankItemSeqVal", "4");
+  tap("Button_GetRankAward");
+  until("KZAwardShowView");
+  gone("KZAwardShowView");
+  tap("Button_CloseRankBtn");
+  open();
+  until("Text_RankRefreshText");
+  EXPECT_FALSE(shows("Button_GetRankAward"));
+
+  tap("Button_RankRight");
+  EXPECT_THAT(text("Text_RankValue1"), testing::StartsWith(language("rankGoldKey")));
+  tap("ListView_RankClass/ImageView[2]");
+  expect("Text_RankMyState", language("rankMySeqKey") + ":" + language("rankMySeqNull"));
+  tap("Button_GetRankAward");
+  untilTip("rankMyNullTip");
+
+  tap("Button_RankHonorShop");
+  until("ShopItem_panel");
+  EXPECT_FALSE(shows("ctr_rank_kz"));
+  expectServerAgrees();
+}
+
+TEST_F(RankingsTest, ABadReplyLeavesTheScreenUsable) {
+  const std::pair<server::HttpReply, int> repliesAndWinners[] = {
+      {server::HttpReply::notFound(), 0},
+      {{""}, 0},
+      {{"<html>"}, 0},
+      {{"[1, 2]"}, 0},
+      {{R"({"1": {"rank": 7}, "3": []})"}, 0},
+      {{R"({"1": {"rank": [7, {"role_name": 1, "role_head_icon": "../image/splash"}]}})"}, 2},
+      {server::HttpReply::notFound(), 2},
+  };
+  loginVeteran();
+  for (const auto& [reply, winners] : repliesAndWinners) {
+    SCOPED_TRACE(reply.body);
+    server().overrideHttp("/rankings/", reply);
+    open();
+    EXPECT_EQ(shows("Text_RankDataNull"), winners == 0);
+    EXPECT_EQ(shows("Panel_RankShow2"), winners == 2);
+    EXPECT_FALSE(shows("Panel_RankShow3"));
+    tap("Button_RankRight");
+    tap("Button_GetRankAward");
+    tap("Button_CloseRankBtn");
+  }
+  EXPECT_EQ(server().gateway().requestCount(Msg_Receive_Ranking_Reward_Req), 0);
+}
+
+TEST_F(RankingsTest, ClosingBeforeTheReplyTakesTheWaitViewAway) {
+  loginVeteran();
+  tap("Association_Bg");
+  dynamic_cast<Widget&>(node("GameRankList_Button")).click();
+  ASSERT_TRUE(shows("view_wait_kz"));
+  dynamic_cast<Widget&>(node("Button_CloseRankBtn")).click();
+  EXPECT_FALSE(shows("view_wait_kz"));
+  wait(1);
+  open();
+  until("Panel_RankShow1");
+}
+
+}  // namespace
