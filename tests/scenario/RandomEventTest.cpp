@@ -23,12 +23,6 @@ class RandomEventTest : public ScenarioTest {
   }
 
   int requests(MsgType type) { return server().gateway().requestCount(type); }
-
-  void expectServerAgrees(unsigned itemId) {
-    const server::Role role = server().role(player()->getPlayerInfo()->role_id);
-    EXPECT_EQ(role.propCount(itemId), player()->getPropNum(itemId));
-    EXPECT_EQ(role.player().event_count(), player()->getRandEventVal());
-  }
 };
 
 TEST_F(RandomEventTest, ABeatenMonsterLeavesItsLoot) {
@@ -44,7 +38,7 @@ TEST_F(RandomEventTest, ABeatenMonsterLeavesItsLoot) {
   until("KZAwardShowView", kPatience);
   EXPECT_FALSE(shows("ctr_rand_event_kz"));
   EXPECT_EQ(player()->getPropNum(kWhetstone), before + 3);
-  expectServerAgrees(kWhetstone);
+  expectServerAgrees();
 }
 
 TEST_F(RandomEventTest, AMonsterThatWinsLeavesNothing) {
@@ -58,7 +52,7 @@ TEST_F(RandomEventTest, AMonsterThatWinsLeavesNothing) {
   skipSpecialFight();
   EXPECT_FALSE(shows("KZAwardShowView"));
   EXPECT_EQ(player()->getPropNum(kWhetstone), before);
-  expectServerAgrees(kWhetstone);
+  expectServerAgrees();
 }
 
 TEST_F(RandomEventTest, ABoxOpensOnceAndCanBeTriedAgainAfterARefusal) {
@@ -76,7 +70,7 @@ TEST_F(RandomEventTest, ABoxOpensOnceAndCanBeTriedAgainAfterARefusal) {
   gone("ctr_rand_event_kz", kPatience);
   EXPECT_EQ(requests(Msg_Do_Random_Event_Req), 2);
   EXPECT_EQ(player()->getPropNum(kPurseItem), before + 1);
-  expectServerAgrees(kPurseItem);
+  expectServerAgrees();
 }
 
 TEST_F(RandomEventTest, AFailedDrawSpendsItsTryAndOffersNothing) {
