@@ -107,7 +107,12 @@ void ScenarioTest::expectServerAgrees() {
   const Facts held = currentFacts();
 
   game().quit();
+  const auto greetings = [this] { return server().gateway().requestCount(Msg_Offline_Award_Req); };
+  const int greeted = greetings();
   enterHub();
+  // The prize pack comes only with the answer to the hub's first request.
+  untilTrue([&] { return greetings() > greeted; });
+  step(kRoundTripFrames);
   const std::string lines = differences(held, currentFacts());
   EXPECT_TRUE(lines.empty()) << lines;
   closeStartUpPopups();

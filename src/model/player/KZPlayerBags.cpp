@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/io/KeyValueStore.h"
 #include "engine/scene/Events.h"
 #include "model/player/KZPlayer.h"
 
@@ -50,7 +51,9 @@ KZEquip* KZPlayer::getEquipByID(unsigned pieceId) const {
 
 void KZPlayer::increaseEquip(const std::vector<s_EQUIP_INFO>& records, bool flagNew) {
   bool anyNew = false;
-  for (const s_EQUIP_INFO& record : records) anyNew |= addPiece(record, flagNew);
+  engine::KeyValueStore::getInstance()->changeTogether([&] {
+    for (const s_EQUIP_INFO& record : records) anyNew |= addPiece(record, flagNew);
+  });
   if (!anyNew) return sortEquips();
   equipBagChanged();
   dispatchFunctionTip(true, e_MAIN_FINCTION_BUTTON::Knapsack);
