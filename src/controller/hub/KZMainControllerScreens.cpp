@@ -11,7 +11,7 @@
 
 #include "controller/mode/KZExpeditionController.h"
 
-// @mine #include "controller/mode/KZGeocachController.h"
+#include "controller/mode/KZGeocachController.h"
 
 #include "controller/mode/KZPVPController.h"
 
@@ -126,7 +126,7 @@ void KZMainController::on_GOTO_FIGHT_SCENE_EVENT() {
 void KZMainController::onOpenGeocach() {
   if (onJudgeFunctionOpen(Feature::Mine, true)) return;
   if (!makeRoom(FunctionButton::Mine, "ctr_geocach_map_kz")) return;
-  // @mine m_panel->addChild(KZGeocachController::create(panelSize()));
+  m_panel->addChild(KZGeocachController::create(panelSize()));
 }
 
 void KZMainController::onButtonTeamTouch() {

@@ -25,7 +25,7 @@ bool KZStageItemView::init(int chapterId) {
   m_pictures = addChild(make<Node>());
   m_pictures->setCascadeColor(true);
   addAt(m_pictures, make<Sprite>("level_bg.png"), kRowSize.center())->setScale(2);
-  addAt(m_pictures, make<Sprite>(chapter->background), {635, 145})->setScale(2);
+  addAt(m_pictures, make<Sprite>(chapter->background + ".png"), {635, 145})->setScale(2);
   addAt(m_pictures, make<Sprite>(chapter->title_image), {130, 143.5f});
   addPlate(m_pictures, "level_name_bg.png", 226, makeLabel(chapter->name, 32, {99, 54, 23}));
   addPlate(m_pictures, "fighting_bg.png", 166, makeLabel(chapter->fighting, 30, {203, 161, 89}));

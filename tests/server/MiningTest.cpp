@@ -1,0 +1,96 @@
+#include "server/mine/Floor.h"
+#include "tests/server/ServerTest.h"
+
+namespace server::mine {
+namespace {
+
+using gameproto::PBTreasureHunt;
+
+class MiningTest : public ServerTest {
+ protected:
+  PBTreasureHunt enter() { return ask(Msg_Enter_Mine_Map_Req).as<PBTreasureHunt>(); }
+
+  // The first cell of that type and status in the first area.
+  Place firstCell(CellType type, CellStatus status) {
+    const auto cells = role().state.mines(0).map_slots();
+    const auto found = std::ranges::find_if(cells, [&](const auto& cell) {
+      return cell.slot_type() == type && cell.slot_status() == status;
+    });
+    const int index = static_cast<int>(found - cells.begin());
+    return {index / kColumns, index % kColumns};
+  }
+
+  ReplyCode dig(PBTreasureHunt::DigObjType type, Place place, uint32_t bombId = 0) {
+    PBTreasureHunt request;
+    request.set_map_level(1);
+    request.set_row_num(place.row + 1);
+    request.set_col_num(place.column + 1);
+    request.set_dig_type(type);
+    request.set_bomb_id(bombId);
+    return ask(Msg_Dig_Up_Map_Slot_Req, request).code;
+  }
+};
+
+TEST_F(MiningTest, TheWeakestBombUncoversAllOfEveryFloor) {
+  const _s_BOMB_CONFIG& bomb = *tables().getBombConfig(1);
+  Random random(1);
+  for (int round = 0; round < 120; ++round) {
+    const auto area = static_cast<_MINE_AREA_TYPE::Enum>(1 + round % 3);
+    gameobj::MapInfo floor;
+    layOut(floor, *tables().getMineMapConfig(area, 1 + round % 4), random);
+    constexpr int kCells = kRows * kColumns;
+    for (int i = 0; i < kCells * kCells; ++i) {
+      const Place place{i / kColumns % kRows, i % kColumns};
+      const auto& cell = cellAt(floor, place);
+      if (cell.slot_status() == kOpen && cell.slot_type() != kExit) blast(floor, place, bomb);
+    }
+    int keys = 0;
+    int exits = 0;
+    for (const auto& cell : floor.map_slots()) {
+      ASSERT_TRUE(cell.slot_status() == kOpen || cell.slot_type() == kIron) << "round " << round;
+      keys += cell.slot_key();
+      exits += cell.slot_type() == kExit;
+    }
+    ASSERT_EQ(std::pair(keys, exits), std::pair(1, 1));
+  }
+}
+
+TEST_F(MiningTest, WhatCannotBeDugIsRefused) {
+  enter();
+  const Place open = firstCell(kEmpty, kOpen);
+  const std::tuple<PBTreasureHunt::DigObjType, Place, uint32_t> digs[] = {
+      {PBTreasureHunt::Slot, {kRows, 0}, 11},
+      {PBTreasureHunt::Slot, {0, -1}, 11},
+      {PBTreasureHunt::Slot, firstCell(kEmpty, kCovered), 11},
+      {PBTreasureHunt::Slot, open, 14},  // another area's bomb
+      {PBTreasureHunt::Stone, firstCell(kItem, kCovered), 0},
+      {PBTreasureHunt::Monster, firstCell(kMonster, kCovered), 0},
+      {PBTreasureHunt::Exit, firstCell(kExit, kCovered), 0},
+  };
+  for (const auto& [type, place, bombId] : digs) {
+    EXPECT_EQ(dig(type, place, bombId), ReplyCode::DigFailed) << type << ' ' << bombId;
+  }
+}
+
+TEST_F(MiningTest, BombsRunOutAndGrowBackToTheirLimit) {
+  const _s_BOMB_CONFIG& bomb = *tables().getBombConfig(11);
+  const auto stock = [&] {
+    const PBTreasureHunt reply = enter();
+    return *findBy(reply.bomb_info(), &gameobj::BombInfo::bomb_id, bomb.id);
+  };
+  enter();
+  const Place open = firstCell(kEmpty, kOpen);
+  for (int i = 0; i < bomb.carry_limit; ++i) {
+    ASSERT_EQ(dig(PBTreasureHunt::Slot, open, bomb.id), ReplyCode::DigDone);
+  }
+  EXPECT_EQ(dig(PBTreasureHunt::Slot, open, bomb.id), ReplyCode::DigFailed);
+
+  engine::Clock::advance(2 * bomb.recover_interval_time + 10);
+  EXPECT_EQ(stock().remain_count(), 2u);
+  EXPECT_EQ(stock().recover_remain_time(), bomb.recover_interval_time - 10u);
+  engine::Clock::advance(kSecondsPerHour);
+  EXPECT_EQ(stock().remain_count(), static_cast<uint32_t>(bomb.carry_limit));
+}
+
+}  // namespace
+}  // namespace server::mine
