@@ -1,0 +1,150 @@
+#include "ScenarioTest.h"
+#include "host/Host.h"
+#include "other/KZGuideSystem.h"
+#include "other/Shortcuts.h"
+
+namespace {
+
+class HubTest : public ScenarioTest {
+ protected:
+  static uint32_t roleId() { return player()->getPlayerInfo()->role_id; }
+
+  void loginNewPlayer() {
+    enterHub();
+    wait(2);
+    tapOver("view_function_open_kz");
+    gone("view_function_open_kz");
+  }
+
+  // A step of two entries: a talk about the Bag button, then the Town button without words.
+  static void startGuide() {
+    constexpr unsigned kStep = 90001;
+    config()->guideTips[1] = {.id = 1, .icon = "20012", .content = "First words"};
+    config()->guideTips[2] = {.id = 2, .LRpos = true, .icon = "20001", .content = "Last words"};
+    config()->guideViews[1].vNode = "Knapsack_Bg";
+    config()->guideViews[2].vNode = "Association_Bg";
+    config()->guideEntries[kStep] = {
+        {1, {.stepId = kStep, .id = 1, .jump = 1, .viewInfo = 1, .tip = {1, 2}, .must_guide = true}},
+        {2, {.stepId = kStep, .id = 2, .jump = 1, .viewInfo = 2, .tip = {}, .must_guide = true}},
+    };
+    player()->setGuideStep(kStep, false);
+    KZGuideSystem::getInstance()->setGuide();
+  }
+};
+
+TEST_F(HubTest, ANewPlayerStartsInTheFightWithTheRestLocked) {
+  loginNewPlayer();
+  KZGuideSystem::onCloseGuide();
+  EXPECT_TRUE(shows("ctr_hook_fight_kz"));
+  EXPECT_TRUE(shows("Knapsack_ButtonLock"));
+  tap("Knapsack_Bg");
+  untilText(config()->getFunctionConfig(Feature::Bag)->closeTips, kPatience);
+  EXPECT_FALSE(shows("ctr_knaspack_kz"));
+
+  const uint32_t role = roleId();
+  wait(60);
+  expectServerAgrees();
+  EXPECT_EQ(roleId(), role);
+}
+
+TEST_F(HubTest, EachScreenTakesThePlaceOfTheOneBefore) {
+  loginVeteran();
+  tap("Fight_Bg");
+  tap("Chat_Button");
+  until("view_chat_kz");
+  EXPECT_TRUE(shows("ctr_hook_fight_kz"));
+
+  tap("Knapsack_Bg");
+  tap("Knapsack_Bg");
+  EXPECT_EQ(count("ctr_knaspack_kz"), 1);
+  for (const char* left : {"view_chat_kz", "ctr_hook_fight_kz", "Chat_Button"}) {
+    EXPECT_FALSE(shows(left)) << left;
+  }
+
+  tap("Association_Bg");
+  tap("Button_MainMap_1");
+  untilTip("developFunction");
+  expectServerAgrees();
+}
+
+TEST_F(HubTest, TheGrowUpPopupComesBackAfterAnotherScreenHidIt) {
+  loginVeteran();
+  tap("GrowUpGuidePanel");
+  tap("Knapsack_Bg");
+  gone("view_GrowUp_kz");
+  tap("GrowUpGuidePanel");
+  tap("GuideBtn3");
+  until("ctr_equip_gambling_kz");
+}
+
+TEST_F(HubTest, AReturningPlayerIsToldWhatTheTeamEarned) {
+  loginVeteran();
+  const int gold = player()->getCoinNum(ItemChildType::Coin);
+  game().quit();
+  Clock::advance(2 * 3600);
+
+  enterHub();
+  wait(1);
+  tap("OperAc_closeBtn");
+  EXPECT_THAT(text("OffLine_Text1"), testing::StartsWith("2 h 0 min"));
+  EXPECT_GE(player()->getCoinNum(ItemChildType::Coin), gold + std::stoi(text("OffLine_Text7")));
+  closeStartUpPopups();
+  expectServerAgrees();
+}
+
+TEST_F(HubTest, AMailWhoseTimeComesIsAnnouncedOnce) {
+  loginVeteran();
+  gone("view_marquee_kz");
+  player()->getPlayerAllMailInfo().back().shown = false;
+  untilTip("hasnewmailcome");
+  EXPECT_TRUE(shows("gameEmail_Button/MailhaveNewEvent"));
+  gone("view_marquee_kz", 10);
+}
+
+TEST_F(HubTest, TheGuideLetsOnlyItsTargetBeTouched) {
+  loginVeteran();
+  startGuide();
+  untilText("First words", kPatience);
+  tapOver("Team_Bg");
+  untilText("Last words", kPatience);
+  tapOver("Team_Bg");
+  wait(1);
+  EXPECT_FALSE(shows("ctr_hero_embattle_kz"));
+  EXPECT_TRUE(shows("GuideArrow"));
+
+  tapOver("Knapsack_Bg");
+  until("ctr_knaspack_kz", kPatience);
+  tapOver("Association_Bg");
+  gone("ctr_guide_system_kz", kPatience);
+  EXPECT_FALSE(shows("ctr_knaspack_kz"));
+  untilTrue([this] { return server().gateway().requestCount(Msg_Guide_Log_Req) == 4; }, kPatience);
+}
+
+TEST_F(HubTest, ALostServerOffersARestart) {
+  loginVeteran();
+  game().stopServer();
+  untilTip("disconnect_game_server");
+  tap("BoxOK_Button");
+  EXPECT_TRUE(host::isRestartRequested());
+}
+
+// The guide and the notice strip go down with the first hub, and must work in the second.
+TEST_F(HubTest, APlayerWhoIsLoggedOffCanSignInAgain) {
+  loginVeteran();
+  const uint32_t role = roleId();
+  startGuide();
+  server().push(role, {ReplyCode::SystemNotice, std::string("Before")});
+  untilText("Before");
+  server().gateway().logOff(role);
+  tap("BoxOK_Button");
+  gone("MainScene");
+
+  login();
+  EXPECT_EQ(roleId(), role);
+  startGuide();
+  untilText("First words", kPatience);
+  server().push(role, {ReplyCode::SystemNotice, std::string("After")});
+  untilText("After");
+}
+
+}  // namespace
