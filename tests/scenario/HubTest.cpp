@@ -81,6 +81,7 @@ TEST_F(HubTest, AReturningPlayerIsToldWhatTheTeamEarned) {
   loginVeteran();
   const int gold = player()->getCoinNum(ItemChildType::Coin);
   game().quit();
+  server().poll(std::chrono::milliseconds(100));  // sees the player leave
   Clock::advance(2 * 3600);
 
   enterHub();

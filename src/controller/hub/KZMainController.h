@@ -86,6 +86,8 @@ class KZMainController : public Scene, public KZMainViewDelegate, public KZGrowU
   void onOpenBlackMarket();
   void onOpenAdventureCopy();
   void onOpenExpedition();
+  void on_GOTO_CARD_SCENE_EVENT() { onOpenEquipCard(); }
+  void on_GOTO_MINE_SCENE_EVENT() { onOpenGeocach(); }
 
   // These open their screen without asking the gate.
   void on_GOTO_FIGHT_SCENE_EVENT();
@@ -107,7 +109,11 @@ class KZMainController : public Scene, public KZMainViewDelegate, public KZGrowU
 
   void listenForBadges();
   void on_MAIN_FUN_TIP_EVENT(const Event& event);
+  void on_MAIN_FUN_VIEW_CLOSE_EVENT();
+  void on_MAIN_HAVE_NEW_EVENT() { m_view->setChatButtonTip(true); }
+  void on_Chat_Button_View_Event() { m_view->setChatButtonView(true); }
   void on_SIGN_GET_NEW_EVENT();
+  void on_ACTIVITY_NO_NEW_REWARD_EVENT() { m_view->setActivityTip(false); }
   void on_ACTIVITY_GET_INFO_SUCCESS_EVENT();
   void on_ACTIVITY_IS_NEW_REWARD_EVENT();
   void on_MAIL_HAVE_NEW_EVENT();
@@ -120,6 +126,7 @@ class KZMainController : public Scene, public KZMainViewDelegate, public KZGrowU
   void listenToConnection();
   static void on_SCOKET_CLIENT_CONNECTION_FAILURE();
   static void on_WEBSOCKET_RECONNECTION();
+  void on_Froced_off_Line_Event();
 
   // Whether this process has asked for the adventures before.
   static inline bool m_bHasGameCopy = false;

@@ -69,13 +69,13 @@ void KZMainController::on_SIGN_GET_INFO_SUCCESS_EVENT() {
 void KZMainController::listenForBadges() {
   listen(kFunctionTipEvent, [this](const Event& e) { on_MAIN_FUN_TIP_EVENT(e); });
   listen("main_fun_view_close_event",
-         [this] { m_view->setFunctionButtonIconMutex(FunctionButton::Association); });
-  listen("chat_have_new_event", [this] { m_view->setChatButtonTip(true); });
-  listen("Chat_Button_View_Event", [this] { m_view->setChatButtonView(true); });
+         [this] { on_MAIN_FUN_VIEW_CLOSE_EVENT(); });
+  listen("chat_have_new_event", [this] { on_MAIN_HAVE_NEW_EVENT(); });
+  listen("Chat_Button_View_Event", [this] { on_Chat_Button_View_Event(); });
   listen("sign_get_new_event", [this] { on_SIGN_GET_NEW_EVENT(); });
   listen("activity_get_info_success_event", [this] { on_ACTIVITY_GET_INFO_SUCCESS_EVENT(); });
   listen("activity_is_new_reward_event", [this] { on_ACTIVITY_IS_NEW_REWARD_EVENT(); });
-  listen("activity_no_new_reward_event", [this] { m_view->setActivityTip(false); });
+  listen("activity_no_new_reward_event", [this] { on_ACTIVITY_NO_NEW_REWARD_EVENT(); });
   listen("get_email_information_success", [this] { on_MAIL_HAVE_NEW_EVENT(); });
   listen("get_new_email_success_event", [this] { on_GET_NEW_EMAIL_SUCCESS_EVENT(); });
   listen("function_open_event", [this](const Event& e) { on_Function_OPEN_EVENT(e); });
@@ -85,6 +85,10 @@ void KZMainController::listenForBadges() {
 void KZMainController::on_MAIN_FUN_TIP_EVENT(const Event& event) {
   const auto* tip = event.data<s_MAIN_FUNCTION_TIP>();
   m_view->setFunctionView(tip->button, tip->show);
+}
+
+void KZMainController::on_MAIN_FUN_VIEW_CLOSE_EVENT() {
+  m_view->setFunctionButtonIconMutex(FunctionButton::Association);
 }
 
 void KZMainController::on_SIGN_GET_NEW_EVENT() {
@@ -141,7 +145,7 @@ void KZMainController::on_System_Notice_Event(const Event& event) {
 void KZMainController::listenToConnection() {
   listen("scoket_client_connection_failure", &on_SCOKET_CLIENT_CONNECTION_FAILURE);
   listen("websocket_reconnect", &on_WEBSOCKET_RECONNECTION);
-  listen("froced_offline_event", [this] { KZLoginController::offerNewLogin(this); });
+  listen("froced_offline_event", [this] { on_Froced_off_Line_Event(); });
 }
 
 void KZMainController::on_SCOKET_CLIENT_CONNECTION_FAILURE() {
@@ -152,6 +156,8 @@ void KZMainController::on_SCOKET_CLIENT_CONNECTION_FAILURE() {
         restart ? VersionUpdate::onRestartApp() : Director::getInstance()->end();
       });
 }
+
+void KZMainController::on_Froced_off_Line_Event() { KZLoginController::offerNewLogin(this); }
 
 void KZMainController::on_WEBSOCKET_RECONNECTION() {
   hideWait();

@@ -42,10 +42,10 @@ constexpr const char* kArenaScreen = "ctr_pvp_kz";
 
 void KZMainController::listenForShortcuts() {
   listen("goto_fight_scene_event", [this] { on_GOTO_FIGHT_SCENE_EVENT(); });
-  listen("goto_card_scene_event", [this] { onOpenEquipCard(); });
+  listen("goto_card_scene_event", [this] { on_GOTO_CARD_SCENE_EVENT(); });
   listen("goto_equip_scene_event", [this] { on_GOTO_EQUIP_SCENE_EVENT(); });
   listen("goto_hero_scene_event", [this] { on_GOTO_HERO_SCENE_EVENT(); });
-  listen("goto_mine_scene_event", [this] { onOpenGeocach(); });
+  listen("goto_mine_scene_event", [this] { on_GOTO_MINE_SCENE_EVENT(); });
   listen("goto_activity_scene_event", [this] { on_GOTO_ACTIVITY_SCENE_EVENT(); });
   listen("goto_mail_scene_event", [this] { on_GOTO_MAIL_SCENE_EVENT(); });
 }
