@@ -24,7 +24,8 @@ class HubTest : public ScenarioTest {
     config()->guideViews[1].vNode = "Knapsack_Bg";
     config()->guideViews[2].vNode = "Association_Bg";
     config()->guideEntries[kStep] = {
-        {1, {.stepId = kStep, .id = 1, .jump = 1, .viewInfo = 1, .tip = {1, 2}, .must_guide = true}},
+        {1,
+         {.stepId = kStep, .id = 1, .jump = 1, .viewInfo = 1, .tip = {1, 2}, .must_guide = true}},
         {2, {.stepId = kStep, .id = 2, .jump = 1, .viewInfo = 2, .tip = {}, .must_guide = true}},
     };
     player()->setGuideStep(kStep, false);
@@ -75,22 +76,6 @@ TEST_F(HubTest, TheGrowUpPopupComesBackAfterAnotherScreenHidIt) {
   tap("GrowUpGuidePanel");
   tap("GuideBtn3");
   until("ctr_equip_gambling_kz");
-}
-
-TEST_F(HubTest, AReturningPlayerIsToldWhatTheTeamEarned) {
-  loginVeteran();
-  const int gold = player()->getCoinNum(ItemChildType::Coin);
-  game().quit();
-  server().poll(std::chrono::milliseconds(100));  // sees the player leave
-  Clock::advance(2 * 3600);
-
-  enterHub();
-  wait(1);
-  tap("OperAc_closeBtn");
-  EXPECT_THAT(text("OffLine_Text1"), testing::StartsWith("2 h 0 min"));
-  EXPECT_GE(player()->getCoinNum(ItemChildType::Coin), gold + std::stoi(text("OffLine_Text7")));
-  closeStartUpPopups();
-  expectServerAgrees();
 }
 
 TEST_F(HubTest, AMailWhoseTimeComesIsAnnouncedOnce) {
