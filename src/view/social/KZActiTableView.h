@@ -1,0 +1,27 @@
+// The rows of the day's tasks.
+#pragma once
+
+#include "view/social/KZActivitySlotView.h"
+#include "view/social/KZActivityViewDelegate.h"
+
+class KZActiTableView : public TableView {
+ public:
+  KZActiTableView(KZActivityViewDelegate& delegate, Size size)
+      : TableView(size), m_delegate(delegate) {}
+
+ protected:
+  int numberOfCellsInTableView() override { return static_cast<int>(config()->activities.size()); }
+  Size tableCellSizeForIndex(int) override { return {getContentSize().width, kRowHeight}; }
+
+  void tableCellAtIndex(Node* cell, int index) override {
+    cell->removeAllChildren();
+    cell->addChild(makeAndInit<KZActivitySlotView>(
+        config()->activities[index], cell->getContentSize(),
+        [this, index] { m_delegate.onButtonGetReward(index); }));
+  }
+
+ private:
+  static constexpr float kRowHeight = 190;
+
+  KZActivityViewDelegate& m_delegate;
+};
