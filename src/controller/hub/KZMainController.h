@@ -22,6 +22,9 @@ class KZMainController : public Scene, public KZMainViewDelegate, public KZGrowU
   // Fills the top bar before the first frame.
   void PlayerInfoModelInit();
 
+  // Whether this process has asked for the adventures before.
+  static inline bool m_bHasGameCopy = false;
+
  private:
   using FunctionButton = e_MAIN_FINCTION_BUTTON;
 
@@ -127,9 +130,6 @@ class KZMainController : public Scene, public KZMainViewDelegate, public KZGrowU
   static void on_SCOKET_CLIENT_CONNECTION_FAILURE();
   static void on_WEBSOCKET_RECONNECTION();
   void on_Froced_off_Line_Event();
-
-  // Whether this process has asked for the adventures before.
-  static inline bool m_bHasGameCopy = false;
 
   KZMainView* m_view = nullptr;
   KZMainModel* m_mainModel = nullptr;

@@ -19,24 +19,24 @@
 
 #include "controller/shop/KZDrawController.h"
 #include "controller/shop/KZShopController.h"
-// @tasks #include "controller/social/KZActivityController.h"
+#include "controller/social/DailyRewards.h"
+#include "controller/social/KZActivityController.h"
 
 #include "controller/social/KZChatController.h"
 #include "controller/social/KZFriendSystemController.h"
 
 #include "controller/social/KZMailController.h"
 
-// @sign #include "controller/social/KZSignController.h"
+#include "controller/social/KZSignController.h"
 
 #include "view/social/KZChatView.h"
-// @offers #include "view/social/KZOperateActivityView.h"
+#include "view/social/KZOperateActivityView.h"
 
 namespace {
 
 constexpr const char* kFightScreen = "ctr_hook_fight_kz";
 constexpr const char* kChatScreen = "ctr_chat_kz";
 constexpr const char* kArenaScreen = "ctr_pvp_kz";
-// @sign constexpr int kSignInOrder = 101;
 
 }  // namespace
 
@@ -247,7 +247,7 @@ void KZMainController::onButtomSignTouch() {
 
 void KZMainController::openSignIn() {
   if (!makeRoom(FunctionButton::Association, kSignScreen)) return;
-  // @sign addChild(KZSignController::create(), kSignInOrder);
+  addChild(KZSignController::create(), KZSignController::kZOrder);
 }
 
 void KZMainController::onButtomActivityTouch() {
@@ -258,7 +258,7 @@ void KZMainController::onButtomActivityTouch() {
 
 void KZMainController::openOffers() {
   if (!makeRoom(FunctionButton::Association, "view_operate_act_kz")) return;
-  // @offers addChild(KZOperateActivityView::create());
+  addChild(KZOperateActivityView::create(visitFeature));
 }
 
 void KZMainController::onButtoEveryTaskTouch() {
@@ -267,7 +267,7 @@ void KZMainController::onButtoEveryTaskTouch() {
 
 void KZMainController::on_GOTO_ACTIVITY_SCENE_EVENT() {
   if (!makeRoom(FunctionButton::Association, kDailyTasksScreen)) return;
-  // @tasks m_panel->addChild(KZActivityController::create(panelSize()));
+  m_panel->addChild(KZActivityController::create(panelSize()));
 }
 
 void KZMainController::onButtomMainRankTouch() {

@@ -1,0 +1,140 @@
+#include "controller/social/KZChatController.h"
+#include "engine/audio/Audio.h"
+#include "kit/voice/YVPlatform.h"
+#include "protocol/GameProtocol.pb.h"
+#include "tests/scenario/ScenarioTest.h"
+#include "tests/scenario/SecondPlayer.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class ChatTest : public ScenarioTest {
+ protected:
+  void SetUp() override { loginVeteran(); }
+
+  static KZChatController& chat() { return *runningScene()->find<KZChatController>("ctr_chat_kz"); }
+  static kit::YVToolManager& tools() { return kit::YVPlatform::getSingletonPtr()->getToolManager(); }
+
+  void say(const std::string& words) {
+    tap("Chat_EditBox");
+    type(words);
+    tap("Send_Button");
+  }
+
+  void talkFor(float seconds) {
+    press("Textbg_Image");
+    wait(seconds);
+    release();
+  }
+
+  static void receive(unsigned channel, const std::string& words, unsigned head = 1) {
+    gameproto::ReqChat payload;
+    payload.set_channel(channel);
+    payload.set_head_icon(head);
+    payload.set_chat(words);
+    chat().onChannelChatListern({.senderId = "someone", .text = payload.SerializeAsString()});
+  }
+};
+
+TEST_F(ChatTest, TwoGamesExchangeTextAndVoice) {
+  SecondPlayer other(game());
+  other.play("login\ntap Chat_Button\ntap Chat_EditBox\ntype 你好, friend\ntap Send_Button\n"
+             "until chat_tableview_item\ntap Input_Btn\npress Textbg_Image\nwait 2\nrelease\n"
+             "until kz_chat_tem_audio");
+
+  until("Chat_Button/haveNewEvent");
+  tap("Chat_Button");
+  untilText("你好, friend");
+  tapOver("kz_chat_tem_audio");
+  untilTrue([] { return tools().isPlaying(); });
+  EXPECT_TRUE(shows("chat_item_effect_bg"));
+  EXPECT_TRUE(Audio::getInstance()->isMusicPaused());
+  wait(2.5f);
+  EXPECT_FALSE(Audio::getInstance()->isMusicPaused());
+
+  const std::string refused = ConfigData::getInstance()->refusedWords.front();
+  say("hi " + refused);
+  step(5);
+  EXPECT_THAT(other.play("until chat_tableview_item[2]\ntext chat_tableview_item[2]"),
+              HasSubstr("hi " + std::string(refused.size(), '*')));
+  expectServerAgrees();
+}
+
+TEST_F(ChatTest, ARecordingIsSentOnlyWhenLongEnoughAndReleasedOnTheButton) {
+  tap("Chat_Button");
+  tap("Input_Btn");
+  talkFor(0.5f);
+  untilTip("chat_audio_time_less");
+
+  press("Textbg_Image");
+  wait(2);
+  moveTo({540, 1000});
+  release();
+  wait(1);
+  EXPECT_FALSE(tools().isRecording());
+  EXPECT_FALSE(Audio::getInstance()->isMusicPaused());
+  EXPECT_EQ(chat().getAchItem(), 0);
+
+  talkFor(1.5f);
+  until("kz_chat_tem_audio");
+}
+
+TEST_F(ChatTest, KeepsTheNewestFiftyLinesWithTheirVoicesWhileClosed) {
+  tap("Chat_Button");
+  tap("Input_Btn");
+  for (int i = 0; i < 49; ++i) receive(1, "early");
+  talkFor(1.5f);
+  until("kz_chat_tem_audio");
+  tap("Chat_Closebtn");
+  step();
+  postNotification("recv_chat");
+  for (int i = 0; i < 2; ++i) receive(1, "late");
+  EXPECT_EQ(chat().getAchItem(), 50);
+
+  tap("Chat_Button");
+  tapOver("kz_chat_tem_audio");
+  untilTrue([] { return tools().isPlaying(); });
+}
+
+TEST_F(ChatTest, ShowsOddLinesPlainlyAndEachInItsOwnTab) {
+  tap("Chat_Button");
+  receive(1, "\xff\xe4\xb8 [FF0000]open /99/ /0", 12345);
+  receive(3, "Maintenance at noon");
+  receive(7, "nowhere");
+  chat().onChannelChatListern({.text = "\xff\xff not a payload"});
+  untilText("[FF0000]open /99/ /0");
+  EXPECT_EQ(chat().getAchItem(), 1);
+
+  tap("Image_2");
+  untilTip("chat_no_guild_channel");
+  tap("Image_3");
+  untilText("Maintenance at noon");
+  EXPECT_FALSE(shows("Send_Button"));
+}
+
+TEST_F(ChatTest, EmoticonsAreTypedAsCodesUpToTheLimit) {
+  tap("Chat_Button");
+  tap("Send_Button");
+  untilTip("chatInfoSend");
+  tap("Chat_EditBox");
+  type(std::string(39, 'a'));
+  tap("Expression_Button");
+  tap("Look_03");
+  tap("Look_04");
+  EXPECT_EQ(dynamic_cast<TextField&>(node("Chat_EditBox")).getString(), std::string(39, 'a') + "/03/");
+}
+
+TEST_F(ChatTest, AVoiceThatCannotBeFetchedStillGivesTheMusicBack) {
+  tap("Chat_Button");
+  tap("Input_Btn");
+  talkFor(1.5f);
+  until("kz_chat_tem_audio");
+  game().stopServer();
+  chat().playerAudio(0);
+  wait(12);
+  EXPECT_FALSE(Audio::getInstance()->isMusicPaused());
+  EXPECT_FALSE(tools().isPlaying());
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include "model/player/KZPlayer.h"
+#include "tests/scenario/ScenarioTest.h"
+
+namespace {
+
+using Task = _ACTIVE_TASK_TYPE;
+
+constexpr int64_t kNoonOfJanuary29 = 1'801'224'000;
+constexpr double kDay = 24 * 3600;
+
+class DailyTest : public ScenarioTest {
+ protected:
+  void SetUp() override {
+    options().startTime = kNoonOfJanuary29;
+    loginVeteran();
+  }
+
+  static KZPlayer& player() { return *KZPlayer::getInstance(); }
+
+  void change(const std::function<void(server::Role&)>& edit) {
+    server().editRole(player().getPlayerInfo()->role_id, edit);
+  }
+
+  void takeReward(const std::string& button) {
+    tapAt(node(button).getWorldCenter());
+    until("view_award_show_kz", kPatience);
+    gone("view_award_show_kz");
+  }
+
+  void openCalendar() {
+    tap("Sign_Button");
+    until("kz_sign_slot_name");
+  }
+
+  void signToday() {
+    openCalendar();
+    takeReward("Sign_getBtn");
+    EXPECT_FALSE(shows("sign_add_effect"));
+  }
+
+  void openTasks() {
+    tap("everydaytask_Button");
+    until("AitemBtn");
+  }
+};
+
+TEST_F(DailyTest, SigningGoesOnFromDayToDayAndStartsAfreshWithTheMonth) {
+  for (int day = 1; day <= 3; ++day) {
+    signToday();
+    expect("Sign_daytext", fmt::format("Days signed this month: {}", day));
+    if (day == 3) takeReward("Sign_packeage1");
+    tap("Sign_close_Button");
+    Clock::advance(kDay);
+  }
+  EXPECT_FALSE(shows("Sign_Button/haveNewEvent"));
+
+  signToday();
+  expect("Signmonth", "Rewards of month 2");
+  EXPECT_EQ(player().m_sign.sign_day, 1);
+  tap("Sign_packeage1");
+  tap("ItemPack_closeBtn");
+  tap("Sign_close_Button");
+  expectServerAgrees();
+}
+
+TEST_F(DailyTest, TheHeroDayGivesItsHeroAndAShortLastRowIsReusedWhole) {
+  change([](server::Role& role) { role.state.mutable_sign_in()->set_sign_day(27); });
+  openCalendar();
+  wait(1);
+  for (int i = 0; i < 3; ++i) drag("Sign_rewardpanel", {0, -400});
+  untilText("Day 5");
+  EXPECT_EQ(count("kz_sign_slot_name") % 5, 0);
+
+  server().gateway().refuseNext(Msg_Do_Sign_Req);
+  tap("Sign_getBtn");
+  untilTip("levelfail");
+  tap("Sign_getBtn");
+  until("KZHeroDecomposeView");
+  expectServerAgrees();
+}
+
+TEST_F(DailyTest, TasksAndABoxAreClaimedAndTheNextDayTakesThemBack) {
+  change([](server::Role& role) {
+    for (const auto task : {Task::Draw, Task::Adventure}) role.countActivity(task, 9);
+  });
+  openTasks();
+  for (int i = 0; i < 2; ++i) {
+    expect("AitemBtn", language("activity_button_3"));
+    takeReward("AitemBtn");
+  }
+  expect("AitemBtn", language("activity_button_2"));
+  expect("Activity_degreenum", "45");
+  takeReward("Activity_package1");
+  tap("Activity_close_Button");
+  EXPECT_FALSE(shows("everydaytask_Button/haveNewEvent"));
+  expectServerAgrees();
+
+  Clock::advance(kDay);
+  openTasks();
+  expect("Activity_degreenum", "0");
+  tap("Activity_package1");
+  until("ItemPack_bg1");
+}
+
+TEST_F(DailyTest, EveryUnfinishedTaskLeadsToItsScreen) {
+  auto& tasks = ConfigData::getInstance()->activities;
+  const std::pair<Task::Enum, const char*> kScreens[] = {
+      {Task::CardFlop, "ctr_equip_gambling_kz"}, {Task::EquipQuality, "ctr_knaspack_kz"},
+      {Task::HeroTalent, "ctr_hero_embattle_kz"}, {Task::MineOrArena, "ctr_geocach_map_kz"},
+      {Task::Draw, "ctr_draw_kz"},               {Task::Adventure, "ctr_adventure_kz"},
+      {Task::Arena, "ctr_pvp_kz"},
+  };
+  for (const auto& [task, screen] : kScreens) {
+    tap("Association_Bg");
+    openTasks();
+    tasks.front().task_type = task;
+    tap("AitemBtn");
+    until(screen, kPatience);
+    EXPECT_FALSE(shows("ctr_activity_kz"));
+    gone("view_wait_kz");
+  }
+  EXPECT_EQ(server().gateway().requestCount(MSg_Get_Copy_Info_Req), 1);
+}
+
+TEST_F(DailyTest, EveryOfferLeadsToItsScreen) {
+  int page = 0;
+  for (const char* screen : {"ctr_sign_kz", "ctr_mail_kz", "ctr_mail_kz", "ctr_hook_fight_kz",
+                             "ctr_geocach_map_kz", "ctr_pvp_kz", "ctr_equip_gambling_kz",
+                             "ctr_activity_kz"}) {
+    tap("Activity_Button");
+    for (int turn = page++; turn < 8; ++turn) tap("OperAc_left");
+    tap("OperAc_gobtn");
+    Node& opened = until(screen, kPatience);
+    EXPECT_FALSE(shows("view_operate_act_kz"));
+    gone("view_wait_kz");
+    // These two cover the hub's buttons.
+    if (opened.getParent() == runningScene()) opened.removeFromParent();
+    tap("Association_Bg");
+  }
+}
+
+}  // namespace
