@@ -1,4 +1,4 @@
-// What greets a player at every sign-in, and the log of the tutorial guide.
+// What greets a player at sign-in, and the log of the tutorial guide.
 #include <fmt/format.h>
 
 #include "server/core/Feature.h"
@@ -6,15 +6,16 @@
 namespace server {
 namespace {
 
-void greet(Call& call) {
+void sendPrizePack(Call& call) {
   // The client appends these to its prize pack, so they are sent only here.
   gameproto::DrawPrizes prizes;
   *prizes.mutable_item() = call.role.state.prizes();
   call.reply(ReplyCode::PrizePack, prizes);
+}
 
-  call.replies.emplace_back(ReplyCode::SystemNotice,
-                            fmt::format("Welcome, {}! Your heroes fight on while you are away.",
-                                        call.role.player().role_name()));
+void greet(Call& call) {
+  const std::string notice = fmt::format("Welcome, {}!", call.role.player().role_name());
+  call.world.push(call.role.id(), {ReplyCode::SystemNotice, notice});
 }
 
 void logGuide(Call& call, const gameproto::PBGuideLogReq& entry) {
@@ -23,7 +24,8 @@ void logGuide(Call& call, const gameproto::PBGuideLogReq& entry) {
 
 const bool kAdded = addFeature({
     .requests = {{Msg_Guide_Log_Req, logGuide}},
-    .onSignIn = greet,
+    .onNewDay = greet,
+    .onSignIn = sendPrizePack,
 });
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST_F(FriendsTest, AResidentIsFoundAndAcceptsOnlyOnce) {
   openRequests();
   search("nobody");
   untilTip("error_Again");
-  search("3");
+  search("10003");
   tap("DOtherRight_Button");
   untilTip("addNewsSendSuc");
   tap("DOtherRight_Button");
@@ -76,20 +76,21 @@ TEST_F(FriendsTest, AResidentIsFoundAndAcceptsOnlyOnce) {
 
 TEST_F(FriendsTest, AnsweredRequestsLeaveTheListSoThatPositionsStayTrue) {
   openRequests();
-  receiveRequests({1, 2, 3, 4, 5});
+  receiveRequests({10001, 10002, 10003, 10004, 10005});
   tap("Label_RefuseFriend[1]");
   untilRequestsLeft(4);
   tap("Button_ArgeeReq[1]");
   untilRequestsLeft(3);
 
   // Meanwhile the first asker has become a friend another way.
-  server().editRole(roleId(), [](server::Role& role) { role.state.add_friends(1); });
+  server().editRole(roleId(), [](server::Role& role) { role.state.add_friends(10001); });
   tap("Button_ArgeeReq[0]");
   untilTip("NewsExpire");
   untilRequestsLeft(2);
   tap("Btn_FriendAgreeOnce");
   untilRequestsLeft(0);
-  EXPECT_THAT(server().role(roleId()).state.friends(), testing::ElementsAre(3, 1, 4, 5));
+  EXPECT_THAT(server().role(roleId()).state.friends(),
+              testing::ElementsAre(10003, 10001, 10004, 10005));
   EXPECT_EQ(player().getFriendCount(), 3);
 }
 

@@ -20,7 +20,7 @@ KZMarqueeView* KZMarqueeView::getInstance() {
 KZMarqueeView::KZMarqueeView() {
   setName("view_marquee_kz");
   setContentSize(visibleSize());
-  const Vec2 place = visibleSize().at({0.5f, 0.81f});  // clear of the stage goal
+  const Vec2 place = visibleSize().at({0.5f, 0.9f});  // under the top bar, over mere titles
   const Size strip = addAt(this, make<Sprite>("bg2.png"), place)->getContentSize();
   m_clip = addAt(this, make<Layout>(Size(strip.width - kEndCaps, strip.height)), place);
   m_clip->setClipping(true);
