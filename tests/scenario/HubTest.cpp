@@ -78,6 +78,22 @@ TEST_F(HubTest, TheGrowUpPopupComesBackAfterAnotherScreenHidIt) {
   until("ctr_equip_gambling_kz");
 }
 
+TEST_F(HubTest, AReturningPlayerIsToldWhatTheTeamEarned) {
+  loginVeteran();
+  const int gold = player()->getCoinNum(ItemChildType::Coin);
+  game().quit();
+  server().gateway().logOff(roleId());  // in this process, the socket outlives the game
+  Clock::advance(2 * 3600);
+
+  enterHub();
+  wait(1);
+  tap("OperAc_closeBtn");
+  EXPECT_THAT(text("OffLine_Text1"), testing::StartsWith("2 h 0 min"));
+  EXPECT_GE(player()->getCoinNum(ItemChildType::Coin), gold + std::stoi(text("OffLine_Text7")));
+  closeStartUpPopups();
+  expectServerAgrees();
+}
+
 TEST_F(HubTest, AMailWhoseTimeComesIsAnnouncedOnce) {
   loginVeteran();
   gone("view_marquee_kz");

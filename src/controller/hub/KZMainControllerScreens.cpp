@@ -1,34 +1,22 @@
 // KZMainController: the opening of the features' screens.
-// clang-format off
-#include "controller/hub/KZMainController.h"
-#include "controller/battle/KZFightController.h"
-
 #include "controller/bag/KZKnapsackController.h"
-#include "controller/hero/KZHeroEmbattleController.h"
-
+#include "controller/battle/KZFightController.h"
 #include "controller/equip/KZEquipGamblingController.h"
+#include "controller/hero/KZHeroEmbattleController.h"
+#include "controller/hub/KZMainController.h"
 #include "controller/mode/KZAdventureController.h"
-
 #include "controller/mode/KZExpeditionController.h"
-
 #include "controller/mode/KZGeocachController.h"
-
 #include "controller/mode/KZPVPController.h"
-
 #include "controller/mode/KZRankController.h"
-
 #include "controller/shop/KZDrawController.h"
 #include "controller/shop/KZShopController.h"
 #include "controller/social/DailyRewards.h"
 #include "controller/social/KZActivityController.h"
-
 #include "controller/social/KZChatController.h"
 #include "controller/social/KZFriendSystemController.h"
-
 #include "controller/social/KZMailController.h"
-
 #include "controller/social/KZSignController.h"
-
 #include "view/social/KZChatView.h"
 #include "view/social/KZOperateActivityView.h"
 
@@ -58,7 +46,7 @@ void KZMainController::initFightView() {
   m_fight->viewSizeInit(player()->getHookLevel(), true);
   if (hasStoryReached(Feature::Map)) {
     setSceneBgMusic();
-  m_fight->setVisible(false);
+    m_fight->setVisible(false);
   } else {
     m_view->setFunctionButtonIconMutex(FunctionButton::Fight);
   }
@@ -85,7 +73,7 @@ void KZMainController::setUiVisible(const std::string& name) {
       screen->setVisible(true);
     } else if (own == kFightScreen) {
       if (name == kChatScreen) continue;  // the chat opens over the fight
-  m_fight->onVisiblePress();
+      m_fight->onVisiblePress();
       screen->setVisible(false);
     } else {
       if (own == kChatScreen) screen->removeAllChildren();
