@@ -28,6 +28,7 @@ if(MOLD)
 endif()
 
 macro(enable_sanitizers)
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+                      -fsanitize-ignorelist=${PROJECT_SOURCE_DIR}/cmake/sanitizer-ignore.txt)
   add_link_options(-fsanitize=address,undefined)
 endmacro()

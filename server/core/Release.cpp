@@ -13,7 +13,11 @@ Release Release::of(Kind kind, std::string version, std::string fileName, std::s
   std::array<unsigned char, 16> digest{};
   EVP_Digest(content.data(), content.size(), digest.data(), nullptr, EVP_md5(), nullptr);
   const size_t size = content.size();
-  return {kind, std::move(version), std::move(fileName), std::move(content), size,
+  return {kind,
+          std::move(version),
+          std::move(fileName),
+          std::move(content),
+          size,
           fmt::format("{:02x}", fmt::join(digest, ""))};
 }
 

@@ -10,7 +10,8 @@ using gameproto::PBActiveTaskData;
 using gameproto::PBSignData;
 
 std::chrono::year_month monthOf(uint32_t time) {
-  const std::chrono::year_month_day date{std::chrono::sys_days(std::chrono::days(time / kSecondsPerDay))};
+  const std::chrono::year_month_day date{
+      std::chrono::sys_days(std::chrono::days(time / kSecondsPerDay))};
   return date.year() / date.month();
 }
 
@@ -58,8 +59,8 @@ void sign(Call& call) {
 void takePackage(Call& call, const PBSignData& request) {
   gameobj::SignInfo& calendar = turnCalendar(call.role);
   const uint32_t days = request.award_id();
-  const auto& package = need(findBy(thisMonth(calendar).packages, &SIGNACTIVITY::Package::days, days),
-                             "no such package");
+  const auto& package = need(
+      findBy(thisMonth(calendar).packages, &SIGNACTIVITY::Package::days, days), "no such package");
   require(calendar.sign_day() >= days && !contains(calendar.receive_reward(), days), "not due");
   calendar.add_receive_reward(days);
   PBSignData reply;
@@ -75,12 +76,13 @@ void showActivities(Call& call) {
 
 void claimTask(Call& call, const PBActiveTaskData& request) {
   gameobj::ActiveTaskInfo& day = *call.role.state.mutable_activity();
-  const auto& task = need(
-      findBy(tables().activities, &EVERYDAYACTIVITY::task_id, request.res_reward_task_id()),
-      "no such task");
-  require(std::cmp_greater_equal(day.task_completion_times(task.task_type), task.completion_times) &&
-              !contains(day.task_log(), task.task_id),
-          "not due");
+  const auto& task =
+      need(findBy(tables().activities, &EVERYDAYACTIVITY::task_id, request.res_reward_task_id()),
+           "no such task");
+  require(
+      std::cmp_greater_equal(day.task_completion_times(task.task_type), task.completion_times) &&
+          !contains(day.task_log(), task.task_id),
+      "not due");
   day.add_task_log(task.task_id);
   day.set_total_active_num(day.total_active_num() + task.reward_active_num);
   grant(call.role, {{task.reward_type, static_cast<uint32_t>(task.reward_id), task.reward_num}});
@@ -90,7 +92,8 @@ void claimTask(Call& call, const PBActiveTaskData& request) {
 void openBox(Call& call, const PBActiveTaskData& request) {
   gameobj::ActiveTaskInfo& day = *call.role.state.mutable_activity();
   const uint32_t points = request.res_active_reward_id();
-  const auto& box = need(findBy(tables().activityBoxes, &ActivityBox::points, points), "no such box");
+  const auto& box =
+      need(findBy(tables().activityBoxes, &ActivityBox::points, points), "no such box");
   require(day.total_active_num() >= points && !contains(day.receive_reward(), points), "not due");
   day.add_receive_reward(points);
   PBActiveTaskData reply;

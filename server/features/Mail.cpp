@@ -21,7 +21,8 @@ void listMails(Call& call) {
 }
 
 void takeMail(Role& role, uint32_t mailId) {
-  const MailItem& mail = need(findBy(role.state.mails(), &MailItem::mail_id, mailId), "no such mail");
+  const MailItem& mail =
+      need(findBy(role.state.mails(), &MailItem::mail_id, mailId), "no such mail");
   require(!hasExpired(mail), "it has expired", ReplyCode::MailExpired);
   require(isOpen(mail), "its time has not come");
   for (const AttachmentItem& item : mail.mail_attachment_item()) {

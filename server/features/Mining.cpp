@@ -167,7 +167,8 @@ struct Dig {
 
 void digUp(Call& call, const PBTreasureHunt& request) {
   Dig dig{call, floorOf(call.role, request.map_level())};
-  const Place place{static_cast<int>(request.row_num() - 1), static_cast<int>(request.col_num() - 1)};
+  const Place place{static_cast<int>(request.row_num() - 1),
+                    static_cast<int>(request.col_num() - 1)};
   require(place.isOnTheFloor(), "no such cell");
   MapSlotInfo& cell = cellAt(dig.floor, place);
   if (dig.row.mine_type == s_MINE_MAP_CONFIG::kBossFloor) {

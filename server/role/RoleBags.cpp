@@ -56,7 +56,8 @@ void Role::pay(int currency, int64_t amount) {
 void Role::credit(int currency, int64_t amount) {
   if (currency == ItemChildType::Exp) {
     const auto members = team();
-    for (const auto* member : members) addHeroExp(member->config_id(), amount / std::ssize(members));
+    for (const auto* member : members)
+      addHeroExp(member->config_id(), amount / std::ssize(members));
   } else if (const Purse* purse = purseOf(currency)) {
     (player().*purse->set)(std::min(balance(currency) + amount, kMaxBalance));
   }

@@ -38,17 +38,13 @@ void PluginChannel::onActionResult(kit::ProtocolUser* user, kit::UserActionResul
                                    const char* msg) {
   using enum kit::UserActionResultCode;
   switch (code) {
-    case InitFailed:
-      return logWarning("PluginChannel::onActionResult - Init Fail. {}", msg);
+    case InitFailed: return logWarning("PluginChannel::onActionResult - Init Fail. {}", msg);
     case LoginSucceeded:
       // Without the user id: whoever reads it could sign in as this player.
       return logInfo("PluginChannel::onActionResult - Login Success. PluginID: {}",
                      user->getPluginId());
-    case LoginFailed:
-      return logWarning("PluginChannel::onActionResult - Login Fail. {}", msg);
-    case LoginCancelled:
-      return logInfo("PluginChannel::onActionResult - Login Cancel.");
-    default:
-      return;
+    case LoginFailed: return logWarning("PluginChannel::onActionResult - Login Fail. {}", msg);
+    case LoginCancelled: return logInfo("PluginChannel::onActionResult - Login Cancel.");
+    default: return;
   }
 }

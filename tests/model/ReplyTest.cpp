@@ -96,8 +96,8 @@ TEST_F(ReplyTest, FinishingATaskPaysForItAndBringsTheNext) {
   engine::events().add(this, "task_finish_success_event",
                        [&](const engine::Event& event) { awards = *event.data<AwardList>(); });
   EXPECT_TRUE(player.getStoryTaskState());
-  auto result = parse<ResFinishTask>(
-      "finish_task_id: 40 prizes { item_type: 4 item_id: 504 drop_count: 5 }");
+  auto result =
+      parse<ResFinishTask>("finish_task_id: 40 prizes { item_type: 4 item_id: 504 drop_count: 5 }");
   result.set_new_task(parse<gameobj::TaskInfo>("task_id: 41 task_type: 3").SerializeAsString());
   receiveBytes(ReplyCode::TaskFinished, result.SerializeAsString());
 
@@ -148,7 +148,8 @@ TEST_F(ReplyTest, TheFriendListReplacesAndRequestsStopAtTheLimit) {
 class BodyMaker {
  public:
   std::string make(const google::protobuf::Descriptor* type) {
-    const auto* prototype = google::protobuf::MessageFactory::generated_factory()->GetPrototype(type);
+    const auto* prototype =
+        google::protobuf::MessageFactory::generated_factory()->GetPrototype(type);
     const std::unique_ptr<Message> message(prototype->New());
     fill(*message);
     return message->SerializeAsString();
@@ -213,8 +214,9 @@ TEST_F(ReplyTest, NoBodyHarmsTheGame) {
   const google::protobuf::LogSilencer quiet;
   BodyMaker maker;
   std::vector<std::string> bodies;
-  for (const auto* file : {PBFightLog::descriptor()->file(), gameobj::HeroInfo::descriptor()->file(),
-                           shopproto::PBBuyItem::descriptor()->file()}) {
+  for (const auto* file :
+       {PBFightLog::descriptor()->file(), gameobj::HeroInfo::descriptor()->file(),
+        shopproto::PBBuyItem::descriptor()->file()}) {
     for (int i = 0; i < file->message_type_count(); ++i) {
       const std::string body = maker.make(file->message_type(i));
       bodies.insert(bodies.end(), {body, maker.truncate(body), maker.mutate(body),

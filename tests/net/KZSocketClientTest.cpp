@@ -122,7 +122,12 @@ TEST_F(KZSocketClientTest, TellsAReconnectionFromANewLogin) {
   settle();
   EXPECT_FALSE(waiting);
   logIn(2);
-  EXPECT_THAT(frames, ElementsAre("\1" "1", "\1" "1", "\1" "2"));
+  EXPECT_THAT(frames, ElementsAre("\1"
+                                  "1",
+                                  "\1"
+                                  "1",
+                                  "\1"
+                                  "2"));
   EXPECT_THAT(heard, ElementsAre("websocket_first_connection", "websocket_reconnect",
                                  "websocket_first_connection"));
 }

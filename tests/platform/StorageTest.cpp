@@ -33,7 +33,8 @@ TEST_F(Storage, AnEmptyFileIsNotAMissingOne) {
   m_folder.write("folder/empty.txt", "");
   m_files->setSearchPaths({m_folder.path()});
   EXPECT_EQ(m_files->readFile("folder/empty.txt"), "");
-  for (const char* name : {"absent.txt", "folder", ""}) EXPECT_EQ(m_files->readFile(name), std::nullopt);
+  for (const char* name : {"absent.txt", "folder", ""})
+    EXPECT_EQ(m_files->readFile(name), std::nullopt);
   EXPECT_FALSE(FileUtils::writeFile(m_folder.path() / "absent/file.txt", "text"));
 }
 

@@ -14,7 +14,9 @@ class ChatTest : public ScenarioTest {
   void SetUp() override { loginVeteran(); }
 
   static KZChatController& chat() { return *runningScene()->find<KZChatController>("ctr_chat_kz"); }
-  static kit::YVToolManager& tools() { return kit::YVPlatform::getSingletonPtr()->getToolManager(); }
+  static kit::YVToolManager& tools() {
+    return kit::YVPlatform::getSingletonPtr()->getToolManager();
+  }
 
   void say(const std::string& words) {
     tap("Chat_EditBox");
@@ -39,9 +41,10 @@ class ChatTest : public ScenarioTest {
 
 TEST_F(ChatTest, TwoGamesExchangeTextAndVoice) {
   SecondPlayer other(game());
-  other.play("login\ntap Chat_Button\ntap Chat_EditBox\ntype 你好, friend\ntap Send_Button\n"
-             "until chat_tableview_item\ntap Input_Btn\npress Textbg_Image\nwait 2\nrelease\n"
-             "until kz_chat_tem_audio");
+  other.play(
+      "login\ntap Chat_Button\ntap Chat_EditBox\ntype 你好, friend\ntap Send_Button\n"
+      "until chat_tableview_item\ntap Input_Btn\npress Textbg_Image\nwait 2\nrelease\n"
+      "until kz_chat_tem_audio");
 
   until("Chat_Button/haveNewEvent");
   tap("Chat_Button");
@@ -122,7 +125,8 @@ TEST_F(ChatTest, EmoticonsAreTypedAsCodesUpToTheLimit) {
   tap("Expression_Button");
   tap("Look_03");
   tap("Look_04");
-  EXPECT_EQ(dynamic_cast<TextField&>(node("Chat_EditBox")).getString(), std::string(39, 'a') + "/03/");
+  EXPECT_EQ(dynamic_cast<TextField&>(node("Chat_EditBox")).getString(),
+            std::string(39, 'a') + "/03/");
 }
 
 TEST_F(ChatTest, AVoiceThatCannotBeFetchedStillGivesTheMusicBack) {

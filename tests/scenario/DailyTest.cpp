@@ -105,9 +105,12 @@ TEST_F(DailyTest, TasksAndABoxAreClaimedAndTheNextDayTakesThemBack) {
 TEST_F(DailyTest, EveryUnfinishedTaskLeadsToItsScreen) {
   auto& tasks = ConfigData::getInstance()->activities;
   const std::pair<Task::Enum, const char*> kScreens[] = {
-      {Task::CardFlop, "ctr_equip_gambling_kz"}, {Task::EquipQuality, "ctr_knaspack_kz"},
-      {Task::HeroTalent, "ctr_hero_embattle_kz"}, {Task::MineOrArena, "ctr_geocach_map_kz"},
-      {Task::Draw, "ctr_draw_kz"},               {Task::Adventure, "ctr_adventure_kz"},
+      {Task::CardFlop, "ctr_equip_gambling_kz"},
+      {Task::EquipQuality, "ctr_knaspack_kz"},
+      {Task::HeroTalent, "ctr_hero_embattle_kz"},
+      {Task::MineOrArena, "ctr_geocach_map_kz"},
+      {Task::Draw, "ctr_draw_kz"},
+      {Task::Adventure, "ctr_adventure_kz"},
       {Task::Arena, "ctr_pvp_kz"},
   };
   for (const auto& [task, screen] : kScreens) {
@@ -124,9 +127,9 @@ TEST_F(DailyTest, EveryUnfinishedTaskLeadsToItsScreen) {
 
 TEST_F(DailyTest, EveryOfferLeadsToItsScreen) {
   int page = 0;
-  for (const char* screen : {"ctr_sign_kz", "ctr_mail_kz", "ctr_mail_kz", "ctr_hook_fight_kz",
-                             "ctr_geocach_map_kz", "ctr_pvp_kz", "ctr_equip_gambling_kz",
-                             "ctr_activity_kz"}) {
+  for (const char* screen :
+       {"ctr_sign_kz", "ctr_mail_kz", "ctr_mail_kz", "ctr_hook_fight_kz", "ctr_geocach_map_kz",
+        "ctr_pvp_kz", "ctr_equip_gambling_kz", "ctr_activity_kz"}) {
     tap("Activity_Button");
     for (int turn = page++; turn < 8; ++turn) tap("OperAc_left");
     tap("OperAc_gobtn");

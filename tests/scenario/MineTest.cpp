@@ -40,7 +40,8 @@ class Mine : public ScenarioTest {
       for (int i = 0; i < kRows * kColumns; ++i) {
         const size_t row = i / kColumns;
         const char mark = row < kLayout.size() ? kLayout[row][i % kColumns] : 'I';
-        const std::map<char, CellType> types{{'i', kItem}, {'k', kMonster}, {'x', kExit}, {'I', kIron}};
+        const std::map<char, CellType> types{
+            {'i', kItem}, {'k', kMonster}, {'x', kExit}, {'I', kIron}};
         auto& slot = *map.mutable_map_slots(i);
         slot.set_slot_type(types.contains(mark) ? types.at(mark) : kEmpty);
         slot.set_slot_status(mark == '.' ? kOpen : kCovered);
@@ -163,7 +164,8 @@ TEST_F(Mine, ALostFightLeavesTheMonsterStanding) {
 TEST_F(Mine, BeatingTheBossClearsTheArea) {
   enterWith([](server::Role& role) {
     server::Random random(1);
-    layOut(*role.state.mutable_mines(0), *config()->getMineMapConfig(_MINE_AREA_TYPE::First, 5), random);
+    layOut(*role.state.mutable_mines(0), *config()->getMineMapConfig(_MINE_AREA_TYPE::First, 5),
+           random);
   });
   tap("Button_EnterGeoCopy");
   until("geocach_boss_skeleon");
@@ -208,7 +210,8 @@ TEST_F(Mine, TheGuideLeadsThroughTheFirstFloor) {
     wait(kBlastSeconds);
   };
 
-  for (const char* target : {"Mine_Bg", "Image_LevelEarly", "Button_EnterGeoCopy", "GeoSlot9999", "GeoSlot10086"}) {
+  for (const char* target :
+       {"Mine_Bg", "Image_LevelEarly", "Button_EnterGeoCopy", "GeoSlot9999", "GeoSlot10086"}) {
     follow(target);
   }
   digAt(0, 1);

@@ -33,7 +33,8 @@ TEST_F(EquipmentTest, OnlyAnUnstrengthenedPieceOfTheKindAndNoLowerLevelInherits)
   };
   gameproto::PBInheritData request;
   request.set_old_equip_id(add(31002, 5));
-  for (const uint32_t heir : {add(31001, 0), add(31003, 1), add(33002, 0), request.old_equip_id()}) {
+  for (const uint32_t heir :
+       {add(31001, 0), add(31003, 1), add(33002, 0), request.old_equip_id()}) {
     request.set_new_equip_id(heir);
     EXPECT_EQ(ask(Msg_Equip_Inherit_Req, request).code, ReplyCode::InheritFailed) << heir;
   }

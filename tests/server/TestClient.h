@@ -25,7 +25,9 @@ struct Reply {
 class TestClient : private engine::WebSocket::Delegate {
  public:
   // Connects, and sends that first frame.
-  explicit TestClient(GameServer& server, std::string_view hello = "\1" "1")
+  explicit TestClient(GameServer& server, std::string_view hello =
+                                              "\1"
+                                              "1")
       : m_server(server), m_socket(*this, server.gatewayUrl()) {
     settle();
     sendFrame(hello);

@@ -115,8 +115,8 @@ class WebSocket::Link {
     });
     // A numeric address skips the resolver's thread, so it connects in the same frame every run.
     error_code named;
-    auto numeric = m_resolver.resolve(m_address.host, m_address.port,
-                                      tcp::resolver::numeric_host, named);
+    auto numeric =
+        m_resolver.resolve(m_address.host, m_address.port, tcp::resolver::numeric_host, named);
     if (!named) return connect(numeric);
     m_resolver.async_resolve(m_address.host, m_address.port,
                              [this](error_code error, const tcp::resolver::results_type& found) {

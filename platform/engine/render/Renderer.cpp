@@ -24,7 +24,8 @@ std::array<float, 4> cutLines(float start, float length, float firstBorder, floa
 }  // namespace
 
 Renderer::Renderer()
-    : m_batcher(std::make_unique<QuadBatcher>()), m_plain(make<Texture>(1, 1, kWhitePixel.data())) {}
+    : m_batcher(std::make_unique<QuadBatcher>()),
+      m_plain(make<Texture>(1, 1, kWhitePixel.data())) {}
 
 Renderer::~Renderer() = default;
 
@@ -69,8 +70,9 @@ void Renderer::drawFrame(const SpriteFrame& frame, const Rect& area, const Inset
   for (size_t i = 0; i < slices.size(); ++i) {
     const size_t column = i % 3;
     const size_t row = i / 3;  // from the bottom, whereas v counts from the top
-    slices[i] = makeQuad({x[column], y[row], x[column + 1] - x[column], y[row + 1] - y[row]},
-                         {u[column], v[2 - row], u[column + 1] - u[column], v[3 - row] - v[2 - row]});
+    slices[i] =
+        makeQuad({x[column], y[row], x[column + 1] - x[column], y[row + 1] - y[row]},
+                 {u[column], v[2 - row], u[column + 1] - u[column], v[3 - row] - v[2 - row]});
   }
   drawQuads(frame.getTexture(), slices, state);
 }

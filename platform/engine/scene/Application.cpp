@@ -86,7 +86,8 @@ void Application::handleEvents() {
         break;
       case SDL_WINDOWEVENT: {
         const auto change = event.window.event;
-        const bool shown = change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED;
+        const bool shown =
+            change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED;
         if (change == SDL_WINDOWEVENT_MINIMIZED && director.isAnimating()) {
           input.touchCancelled();
           applicationDidEnterBackground();

@@ -23,7 +23,8 @@ void EventBus::add(const void* owner, Audience audience, std::string_view name,
 }
 
 void EventBus::remove(const void* owner, std::string_view name) {
-  if (const auto it = m_listeners.find(name); it != m_listeners.end()) removeFrom(it->second, owner);
+  if (const auto it = m_listeners.find(name); it != m_listeners.end())
+    removeFrom(it->second, owner);
 }
 
 void EventBus::removeAll(const void* owner) {

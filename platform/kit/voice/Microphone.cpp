@@ -14,7 +14,8 @@ using engine::Clock;
 Microphone::Microphone() : m_startedAt(Clock::nowMilliseconds()) {
   // A device cannot keep up with virtual time.
   if (Clock::isVirtual()) return;
-  const SDL_AudioSpec format{.freq = kSampleRate, .format = AUDIO_S16LSB, .channels = 1, .samples = 512};
+  const SDL_AudioSpec format{
+      .freq = kSampleRate, .format = AUDIO_S16LSB, .channels = 1, .samples = 512};
   m_hasAudio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (m_hasAudio) m_device = SDL_OpenAudioDevice(nullptr, SDL_TRUE, &format, nullptr, 0);
   if (m_device != 0) {

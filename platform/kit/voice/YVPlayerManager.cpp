@@ -6,7 +6,8 @@ namespace kit {
 
 void YVPlayerManager::cpLogin(const std::string& uid, const std::string& nickname) {
   m_user = {uid, nickname};
-  m_platform.m_link.logIn(m_platform.m_config.getConfig<std::string>(ConfigType::RelayAddress), uid);
+  m_platform.m_link.logIn(m_platform.m_config.getConfig<std::string>(ConfigType::RelayAddress),
+                          uid);
 }
 
 }  // namespace kit

@@ -55,7 +55,8 @@ void YVToolManager::stopRecord() {
   if (!m_microphone) return;
   const auto milliseconds =
       static_cast<unsigned>(std::min(m_microphone->elapsedMilliseconds(), kLongestMilliseconds));
-  const auto file = std::make_shared<_YVFilePath>(_YVFilePath{store(m_microphone->take(milliseconds))});
+  const auto file =
+      std::make_shared<_YVFilePath>(_YVFilePath{store(m_microphone->take(milliseconds))});
   m_microphone.reset();
   m_platform.post([this, file, milliseconds] {
     m_platform.m_stopRecord.report(&YVListern::YVStopRecordListern::onStopRecordListern, file,

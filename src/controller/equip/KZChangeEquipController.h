@@ -1,4 +1,5 @@
-// Lets the player pick a piece from the bag for one slot of a hero. The hero's screen hears the reply.
+// Lets the player pick a piece from the bag for one slot of a hero. The hero's screen hears the
+// reply.
 #pragma once
 
 #include "view/equip/KZChangeEquipView.h"

@@ -68,8 +68,7 @@ void KZMainController::on_SIGN_GET_INFO_SUCCESS_EVENT() {
 
 void KZMainController::listenForBadges() {
   listen(kFunctionTipEvent, [this](const Event& e) { on_MAIN_FUN_TIP_EVENT(e); });
-  listen("main_fun_view_close_event",
-         [this] { on_MAIN_FUN_VIEW_CLOSE_EVENT(); });
+  listen("main_fun_view_close_event", [this] { on_MAIN_FUN_VIEW_CLOSE_EVENT(); });
   listen("chat_have_new_event", [this] { on_MAIN_HAVE_NEW_EVENT(); });
   listen("Chat_Button_View_Event", [this] { on_Chat_Button_View_Event(); });
   listen("sign_get_new_event", [this] { on_SIGN_GET_NEW_EVENT(); });

@@ -46,7 +46,8 @@ bool KZGeocachController::init(Size size) {
   m_infoView->addListenerUI();
 
   // The reply to a reset arrives as one to entering.
-  listen("geocach_enter_success_event", [this](const Event& event) { on_GET_MAPINFO_SUC_EVENT(event); });
+  listen("geocach_enter_success_event",
+         [this](const Event& event) { on_GET_MAPINFO_SUC_EVENT(event); });
   listen("geocach_enter_fail_event", refusal("enterfail"));
   listen("geocach_rest_fail_event", refusal("reset_fail"));
   listen("geocach_digup_success_event", [this](const Event& event) { on_DIGUP_SUC_EVENT(event); });

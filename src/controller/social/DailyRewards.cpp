@@ -11,9 +11,9 @@ namespace {
 constexpr size_t kMostPreviewed = 6;
 
 const std::map<Feature::Enum, const char*> kHubEvents{
-    {Feature::Fight, "goto_fight_scene_event"},   {Feature::Mine, "goto_mine_scene_event"},
-    {Feature::CardFlop, "goto_card_scene_event"}, {Feature::Team, "goto_hero_scene_event"},
-    {Feature::Bag, "goto_equip_scene_event"},     {Feature::Mail, "goto_mail_scene_event"},
+    {Feature::Fight, "goto_fight_scene_event"},         {Feature::Mine, "goto_mine_scene_event"},
+    {Feature::CardFlop, "goto_card_scene_event"},       {Feature::Team, "goto_hero_scene_event"},
+    {Feature::Bag, "goto_equip_scene_event"},           {Feature::Mail, "goto_mail_scene_event"},
     {Feature::DailyTasks, "goto_activity_scene_event"},
 };
 
@@ -23,7 +23,8 @@ void receivePropOrCurrency(s_ITEM_MAIN_TYPE::Enum mainType, unsigned id, int cou
   if (mainType == s_ITEM_MAIN_TYPE::Currency) {
     player()->updateExistingMoneyNum(static_cast<ItemChildType::Enum>(id), count);
     KZAwardShowView::create({{mainType, id, count, e_QUALITY_TYPE::Orange}});
-  } else if (const s_ITEM* prop = mainType == s_ITEM_MAIN_TYPE::Prop ? config()->getItem(id) : nullptr) {
+  } else if (const s_ITEM* prop =
+                 mainType == s_ITEM_MAIN_TYPE::Prop ? config()->getItem(id) : nullptr) {
     player()->increaseProps(id, count, true);
     KZAwardShowView::create({{mainType, id, count, prop->quality}});
   }
@@ -45,7 +46,8 @@ void previewDrop(unsigned dropId) {
     contents.emplace_back(entry.main_type, entry.id, entry.count,
                           hasQuality ? entry.quality : e_QUALITY_TYPE::Orange);
   }
-  runningScene()->addChild(KZItemInfomationView::createFor(contents), OverlayOrder::ItemInformation);
+  runningScene()->addChild(KZItemInfomationView::createFor(contents),
+                           OverlayOrder::ItemInformation);
 }
 
 void visitFeature(Feature::Enum feature) {

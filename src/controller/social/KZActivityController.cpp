@@ -14,11 +14,11 @@ using Task = _ACTIVE_TASK_TYPE;
 
 // Where each kind of task is done.
 const std::map<Task::Enum, Feature::Enum> kPlaces{
-    {Task::CardFlop, Feature::CardFlop}, {Task::EquipStrength, Feature::Bag},
-    {Task::EquipQuality, Feature::Bag},  {Task::EquipInherit, Feature::Bag},
-    {Task::HeroStrength, Feature::Team}, {Task::HeroTalent, Feature::Team},
-    {Task::SkillUpgrade, Feature::Team}, {Task::MineOrArena, Feature::Mine},
-    {Task::Draw, Feature::Draw},         {Task::Arena, Feature::Arena},
+    {Task::CardFlop, Feature::CardFlop},   {Task::EquipStrength, Feature::Bag},
+    {Task::EquipQuality, Feature::Bag},    {Task::EquipInherit, Feature::Bag},
+    {Task::HeroStrength, Feature::Team},   {Task::HeroTalent, Feature::Team},
+    {Task::SkillUpgrade, Feature::Team},   {Task::MineOrArena, Feature::Mine},
+    {Task::Draw, Feature::Draw},           {Task::Arena, Feature::Arena},
     {Task::Adventure, Feature::Adventure},
 };
 
@@ -39,7 +39,8 @@ bool KZActivityController::init(Size size) {
     if (refresh()) dispatchEvent("activity_is_new_reward_event");
   });
   listen("activity_get_reward_success_event", [this] { onTaskClaimed(); });
-  listen("activity_get_accumulate_success_event", [this](const Event& event) { onBoxOpened(event); });
+  listen("activity_get_accumulate_success_event",
+         [this](const Event& event) { onBoxOpened(event); });
   for (const char* failure : {"activity_get_info_fail_event", "activity_get_reward_fail_event",
                               "activity_get_accumulate_fail_event"}) {
     listen(failure, refusal());
@@ -74,7 +75,8 @@ void KZActivityController::goTo(Task::Enum task) {
     getParent()->addChild(KZDrawController::create(getContentSize()));
   } else if (*place != Feature::Adventure) {
     visitFeature(*place);
-  } else if (auto* adventure = getParent()->addChild(KZAdventureController::create(getContentSize()))) {
+  } else if (auto* adventure =
+                 getParent()->addChild(KZAdventureController::create(getContentSize()))) {
     adventure->onRequsetCopyInfo(std::exchange(KZMainController::m_bHasGameCopy, true));
   }
   removeFromParent();

@@ -92,7 +92,9 @@ void KZFriendSystemController::onTouchFriendClose() {
   removeFromParent();
 }
 
-void KZFriendSystemController::onDisposeReqNewsTouch(int index, bool accept) { answer(index, accept); }
+void KZFriendSystemController::onDisposeReqNewsTouch(int index, bool accept) {
+  answer(index, accept);
+}
 
 void KZFriendSystemController::onAllDisposReqTouch() {
   if (player()->getFriendReqCount() == 0) return showTip("friendReqCountNull");

@@ -7,8 +7,8 @@
 namespace {
 
 bool isPlayerPropsFull(const _EMAIL_INFO& mail) {
-  const auto props =
-      std::ranges::count(mail.attachments, s_ITEM_MAIN_TYPE::Prop, &_ATTACHMENT_ITEM_INFO::item_type);
+  const auto props = std::ranges::count(mail.attachments, s_ITEM_MAIN_TYPE::Prop,
+                                        &_ATTACHMENT_ITEM_INFO::item_type);
   return props > std::max(player()->getPropSlotSpace(), 0);
 }
 
@@ -18,7 +18,8 @@ void credit(const _EMAIL_INFO& mail) {
     if (type == s_ITEM_MAIN_TYPE::Prop) {
       player()->increaseProps(id, static_cast<int>(count), true);
     } else if (type == s_ITEM_MAIN_TYPE::Currency) {
-      player()->updateExistingMoneyNum(static_cast<ItemChildType::Enum>(id), static_cast<int>(count));
+      player()->updateExistingMoneyNum(static_cast<ItemChildType::Enum>(id),
+                                       static_cast<int>(count));
     }
   }
 }
@@ -33,7 +34,8 @@ bool KZMailController::init(Size size) {
   refreshTableview();
 
   listen("get_new_email_success_event", [this] { refreshTableview(); });
-  listen("get_email_annex_success", [this](const Event& event) { on_GET_EMAIL_ANNEX_MSG_SUCCESS(event); });
+  listen("get_email_annex_success",
+         [this](const Event& event) { on_GET_EMAIL_ANNEX_MSG_SUCCESS(event); });
   listen("get_email_annex_fail", refusal("receivefail"));
   listen("get_email_expire_success", [this] { on_GET_EMAIL_EXPIRE_SUCCESS(); });
   return true;

@@ -78,7 +78,8 @@ void KZSignController::onButtonGetReward(int position) {
 void KZSignController::onSigned(const Event& event) {
   SignState& state = player()->m_sign;
   const auto& days = getMonth().days;
-  if (std::cmp_less(state.sign_day, days.size())) receive(days[state.sign_day], *event.data<PBSignData>());
+  if (std::cmp_less(state.sign_day, days.size()))
+    receive(days[state.sign_day], *event.data<PBSignData>());
   state.is_sign_today = true;
   ++state.sign_day;
   announceProgress();

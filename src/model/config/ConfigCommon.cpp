@@ -120,7 +120,8 @@ bool ConfigData::readLandRewardConfig(const std::string& path) {
     std::vector<LAND_DAY_REWARD>& day = landRewards.emplace_back();
     for (const TableCellList& group : row["land_reward"].groups()) {
       // The file gives the quality before the count.
-      day.push_back({.main_type = group[0], .id = group[1], .count = group[3], .quality = group[2]});
+      day.push_back(
+          {.main_type = group[0], .id = group[1], .count = group[3], .quality = group[2]});
     }
   });
 }

@@ -118,7 +118,8 @@ bool ConfigData::readHeroConfig(const std::string& path) {
     for (const TableRow& row : root.children()) {
       s_HERO unit = readUnit(row);
       for (const unsigned lineId : row.optional("dialog").list()) {
-        if (const auto* line = findRow(heroDialogs, lineId)) unit.dialog.push_back(line->diaContent);
+        if (const auto* line = findRow(heroDialogs, lineId))
+          unit.dialog.push_back(line->diaContent);
       }
       const unsigned id = unit.id;
       if (unit.type == s_HERO::kHeroType) {
@@ -230,13 +231,14 @@ bool ConfigData::readHeroCombinationSkillConfig(const std::string& path) {
 bool ConfigData::readHeroCommonTalent(const std::string& path) {
   return readTable(path, commonTalents, [this](const TableRow& row) {
     const HEROCOMMONTALENT unset;
-    const HEROCOMMONTALENT talent{.talent_lv = row["talent_lv"],
-                                  .occupation_type = row["occupation_type"],
-                                  .add_AttributeItemType = row["add_AttributeItemType"],
-                                  .additions = readHeroTalentAttribute(row),
-                                  .open_special_lv = row["open_special_lv"],
-                                  .prop_expend = talentPair(row["prop_expend"], unset.prop_expend),
-                                  .money_expend = talentPair(row["money_expend"], unset.money_expend)};
+    const HEROCOMMONTALENT talent{
+        .talent_lv = row["talent_lv"],
+        .occupation_type = row["occupation_type"],
+        .add_AttributeItemType = row["add_AttributeItemType"],
+        .additions = readHeroTalentAttribute(row),
+        .open_special_lv = row["open_special_lv"],
+        .prop_expend = talentPair(row["prop_expend"], unset.prop_expend),
+        .money_expend = talentPair(row["money_expend"], unset.money_expend)};
     commonTalents[{talent.talent_lv, talent.occupation_type}] = talent;
   });
 }

@@ -66,8 +66,9 @@ std::vector<s_DROP_CONFIG::s_DROP_CONTENT> readDropContent(TableCell cell) {
 }  // namespace
 
 bool ConfigData::readItemConfig(const std::string& path) {
-  return readTable(path, items,
-                   [this](const TableRow& row) { items.emplace(row["id"].number(), readItem(row)); });
+  return readTable(path, items, [this](const TableRow& row) {
+    items.emplace(row["id"].number(), readItem(row));
+  });
 }
 
 bool ConfigData::readEquipStrengthConfig(const std::string& path) {
@@ -113,13 +114,14 @@ bool ConfigData::readEquipQualityAddtion(const std::string& path) {
 
 bool ConfigData::readBlackSmithConvertConfig(const std::string& path) {
   return readTable(path, blacksmith, [this](const TableRow& row) {
-    blacksmith[row["equip_type"]].push_back({.equip_type = row["equip_type"],
-                                             .equip_level = row["equip_level"],
-                                             .item_main_type = row["item_main_type"],
-                                             .item_child_type = row["item_child_type"],
-                                             .item_data = row["item_data"].pairs(),
-                                             .drop_id = row["drop_id"],
-                                             .show_item_id = row["show_item_id"].listOf<unsigned>()});
+    blacksmith[row["equip_type"]].push_back(
+        {.equip_type = row["equip_type"],
+         .equip_level = row["equip_level"],
+         .item_main_type = row["item_main_type"],
+         .item_child_type = row["item_child_type"],
+         .item_data = row["item_data"].pairs(),
+         .drop_id = row["drop_id"],
+         .show_item_id = row["show_item_id"].listOf<unsigned>()});
   });
 }
 
@@ -158,7 +160,9 @@ bool ConfigData::readShopItemConfig(const std::string& path) {
   });
 }
 
-const s_ITEM* ConfigData::getItem(unsigned id) const { return findRow(items, static_cast<int>(id)); }
+const s_ITEM* ConfigData::getItem(unsigned id) const {
+  return findRow(items, static_cast<int>(id));
+}
 
 const std::vector<s_EQUIP_STRENGTH_CONFIG>& ConfigData::getEquipStrengthConfig(int level) {
   return equipStrength[level];

@@ -67,7 +67,8 @@ bool ConfigData::readExpeditionConfig(const std::string& path) {
     _s_EXPEDITION_CONFIG expedition{
         .id = row["id"], .boss_list = {}, .fight_bg = row["fight_bg"].listOf<std::string>()};
     for (const TableCellList& boss : row["boss_list"].groups()) {
-      if (boss.size() >= kBossGroupSize) expedition.boss_list.push_back({boss[0], boss[1], boss[2]});
+      if (boss.size() >= kBossGroupSize)
+        expedition.boss_list.push_back({boss[0], boss[1], boss[2]});
     }
     expeditions[expedition.id] = expedition;
   });
@@ -96,8 +97,10 @@ bool ConfigData::readPVPRankRewardConfig(const std::string& path) {
 bool ConfigData::readRankConfig(const std::string& path) {
   return readTable(path, rankRewards, [this](const TableRow& row) {
     const TableCellList range = row["ranking_range"].list();
-    rankRewards[row["rank_type"]].push_back(
-        {.rank_type = row["rank_type"], .low = range[0], .high = range[1], .drop_id = row["drop_id"]});
+    rankRewards[row["rank_type"]].push_back({.rank_type = row["rank_type"],
+                                             .low = range[0],
+                                             .high = range[1],
+                                             .drop_id = row["drop_id"]});
   });
 }
 

@@ -7,7 +7,8 @@
 #include "model/config/TableRow.h"
 
 bool ConfigData::readApiConfig(const std::string& path) {
-  return readTable(path, apis, [this](const TableRow& row) { apis[row.name()] = row.text().view(); });
+  return readTable(path, apis,
+                   [this](const TableRow& row) { apis[row.name()] = row.text().view(); });
 }
 
 bool ConfigData::readLanguageConfig(const std::string& path) {

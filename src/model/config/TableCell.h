@@ -23,10 +23,8 @@ class TableCell {
   bool flag() const { return number() > 0; }
 
   template <class T>
-    requires std::is_enum_v<T> || std::is_same_v<T, int> || std::is_same_v<T, unsigned>
-  operator T() const {
-    return static_cast<T>(number());
-  }
+  requires std::is_enum_v<T> || std::is_same_v<T, int> || std::is_same_v<T, unsigned>
+  operator T() const { return static_cast<T>(number()); }
   operator std::string() const { return std::string(m_text); }
 
   // "a,b,c"

@@ -70,5 +70,6 @@ const char* TableRow::find(const char* name) const {
 void TableRow::reportMissing(const char* name) const {
   // What a missing child lacks in turn is not worth another line.
   if (!m_element) return;
-  engine::logMissing("table value", fmt::format("{}:{}: {}", *m_path, m_element->GetLineNum(), name));
+  engine::logMissing("table value",
+                     fmt::format("{}:{}: {}", *m_path, m_element->GetLineNum(), name));
 }

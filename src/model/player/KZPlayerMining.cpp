@@ -96,7 +96,8 @@ void KZPlayer::onPressGeocachData(MineChanges& out, bool dropped) {
 bool KZPlayer::dig(_MINE_AREA_TYPE::Enum area, int row, int column, bool dropped) {
   _MINE_MAP_INFO& map = m_mineMaps[area];
   const auto* floor = ConfigData::getInstance()->getMineMapConfig(area, map.map_floor);
-  const bool beatBoss = !map.exit_open && floor && floor->mine_type == s_MINE_MAP_CONFIG::kBossFloor;
+  const bool beatBoss =
+      !map.exit_open && floor && floor->mine_type == s_MINE_MAP_CONFIG::kBossFloor;
   if (beatBoss) map.exit_open = true;
 
   const _MAP_SLOT slot = map.slots[row][column];
@@ -114,7 +115,8 @@ void KZPlayer::blast(_MINE_AREA_TYPE::Enum area, unsigned bombId, int row, int c
   if (!bomb) return;
   const _MINE_MAP_INFO& map = m_mineMaps[area];
   // Set off on a barrier, a bomb that ignores them shows its blast but harms nothing.
-  const bool harmless = bomb->ignore_barrier && map.slots[row][column].slot_type == _MAP_SLOT::kBarrier;
+  const bool harmless =
+      bomb->ignore_barrier && map.slots[row][column].slot_type == _MAP_SLOT::kBarrier;
   for (const auto& [rows, columns] : bomb->form) {
     const int targetRow = row + rows;
     const int targetColumn = column + columns;

@@ -45,7 +45,8 @@ class SortedDrops {
     }
     props.push_back(prop);
     const s_ITEM* item = ConfigData::getInstance()->getItem(prop.id);
-    return {drop.item_type, prop.id, prop.count - before, item ? item->quality : e_QUALITY_TYPE::None};
+    return {drop.item_type, prop.id, prop.count - before,
+            item ? item->quality : e_QUALITY_TYPE::None};
   }
 
   const KZPlayer& m_player;
@@ -147,7 +148,8 @@ void KZPlayer::drawHeroDataUpdate(const std::vector<_HERO_INFO>& heroes, DrawnHe
       shown[outcome].push_back(copy);
       if (outcome != e_Slot_Soul) {
         teamGained = true;
-      } else if (const auto* factor = ConfigData::getInstance()->getHeroQualityFactor(copy.quality)) {
+      } else if (const auto* factor =
+                     ConfigData::getInstance()->getHeroQualityFactor(copy.quality)) {
         updateExistingMoneyNum(ItemChildType::Soul, factor->soul_power);
       }
     }

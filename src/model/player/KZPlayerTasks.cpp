@@ -100,7 +100,8 @@ void KZPlayer::setGuideStep(unsigned step, bool check) {
 
 void KZPlayer::setGuideNextId(int entries) {
   m_guide.entry += entries;
-  if (m_guide.step == kMiningGuideStep) store().setInt(miningEntryKey(m_role.role_id), m_guide.entry);
+  if (m_guide.step == kMiningGuideStep)
+    store().setInt(miningEntryKey(m_role.role_id), m_guide.entry);
 }
 
 bool KZPlayer::getGuideStatus() {

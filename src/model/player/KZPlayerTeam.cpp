@@ -65,7 +65,8 @@ int KZPlayer::getLevelWinRate(unsigned stageId) const {
   if (const _LEVEL_INFO* known = findRow(m_winRates, stageId)) return known->win_prob;
   const s_LEVEL_CONFIG* stage = ConfigData::getInstance()->getLevelConfig(stageId);
   if (!stage || stage->fighting == 0) return kCertainWin;
-  return std::min<int64_t>(kCertainWin, int64_t{getPlayerFight()} * kWinRateAtPar / stage->fighting);
+  return std::min<int64_t>(kCertainWin,
+                           int64_t{getPlayerFight()} * kWinRateAtPar / stage->fighting);
 }
 
 void KZPlayer::updateLevelFightInfo(int winProb) {
@@ -73,7 +74,8 @@ void KZPlayer::updateLevelFightInfo(int winProb) {
 }
 
 bool KZPlayer::areTalentsOpen() const {
-  const auto* talents = ConfigData::getInstance()->getFunctionConfig(_S_FUNCTION_CONFIG::HeroTalent);
+  const auto* talents =
+      ConfigData::getInstance()->getFunctionConfig(_S_FUNCTION_CONFIG::HeroTalent);
   return talents && getMaxTaskLevel() >= talents->levelId;
 }
 

@@ -61,8 +61,12 @@ void s_EXPEDITION_INFO::reset() {
 
 bool ARENA_RANK_INFO::Unserialize(const gameobj::ArenaRankInfo* message) {
   if (!message) return false;
-  *this = {message->role_id(),    message->rank_socre(), message->rank_type(),
-           message->prize_flag(), message->prize_time(), message->challenge_count(),
+  *this = {message->role_id(),
+           message->rank_socre(),
+           message->rank_type(),
+           message->prize_flag(),
+           message->prize_time(),
+           message->challenge_count(),
            message->reset_challenge_time()};
   return true;
 }

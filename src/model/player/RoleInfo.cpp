@@ -48,7 +48,8 @@ bool s_PLAYER_INFO::Unserialize(const gameobj::PlayerInfo* message) {
   last_reset_copy_time = message->last_reset_copy_time();
   copyWrapping(message->hero_ids(), hero_ids);
   copyWrapping(message->qte_skill(), qte_skill);
-  std::ranges::copy(message->draw_count() | std::views::take(draw_count.size()), draw_count.begin());
+  std::ranges::copy(message->draw_count() | std::views::take(draw_count.size()),
+                    draw_count.begin());
   return true;
 }
 

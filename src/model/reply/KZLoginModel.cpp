@@ -45,10 +45,10 @@ void KZLoginModel::onRoleData(const NetData& reply) {
   const auto data = parseBody<gameproto::ResRoleLoginData>(reply);
   if (!data) return;
   KZPlayer* player = KZPlayer::getInstance();
-  player->init(toRecord<s_PLAYER_INFO>(data->player_info()),
-               toRecords<s_EQUIP_INFO>(data->equip_info()), toRecords<_HERO_INFO>(data->hero_info()),
-               toRecords<s_PROP_INFO>(data->prop_info()), toRecords<_TASK_INFO>(data->task_info()),
-               toRecords<_LEVEL_INFO>(data->level_info()));
+  player->init(
+      toRecord<s_PLAYER_INFO>(data->player_info()), toRecords<s_EQUIP_INFO>(data->equip_info()),
+      toRecords<_HERO_INFO>(data->hero_info()), toRecords<s_PROP_INFO>(data->prop_info()),
+      toRecords<_TASK_INFO>(data->task_info()), toRecords<_LEVEL_INFO>(data->level_info()));
   player->m_onlineTime = data->online_time();
   restorePrizes();
   // Its listener removes this model, so nothing may follow.

@@ -39,7 +39,9 @@ void onResetBought(KZMainModel&, const NetData&) {
 
 unsigned eventId(const PBRandomEventData& event) { return event.event_id(); }
 
-void takeStanding(const PBArenaPackage& arena) { player().m_arena.Unserialize(&arena.arena_info()); }
+void takeStanding(const PBArenaPackage& arena) {
+  player().m_arena.Unserialize(&arena.arena_info());
+}
 
 _HOOK_FIGHT_LOG takeArenaFight(const PBArenaPackage& arena) {
   takeStanding(arena);

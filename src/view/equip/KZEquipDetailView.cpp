@@ -14,13 +14,15 @@ bool KZEquipDetailView::init(Size size) {
 }
 
 void KZEquipDetailView::addControlListening() {
-  onRelease("Button_Close_EquipDetail", [this] { closeViewFromParent(); }, kNoSound);
+  onRelease(
+      "Button_Close_EquipDetail", [this] { closeViewFromParent(); }, kNoSound);
   onRelease("Button_Change_Equip", [this] { m_delegate->onButtonChangeEquipClick(); });
   onRelease("Button_LockEquip", [this] { m_delegate->onButtonLockEquipClick(); });
   onRelease("Button_SellOut_Equip", [this] { m_delegate->onButtonSellOutEquipClick(); });
   onRelease("Button_UpQuality_Equip", [this] { m_delegate->onButtonOpenUpgradeQualityClick(); });
   onRelease("Button_UpStar_Equip", [this] { m_delegate->onButtonOpenStrengthClick(); });
-  onRelease("Button_Polish_Equip", [this] { m_delegate->onButtonEquipPolishClick(); }, kNoSound);
+  onRelease(
+      "Button_Polish_Equip", [this] { m_delegate->onButtonEquipPolishClick(); }, kNoSound);
   for (const char* button : {"Button_Evolution_Equip", "Button_UpLevel_Equip"}) {
     onRelease(button, [] { showTip("developFunction"); });
   }
@@ -37,7 +39,8 @@ void KZEquipDetailView::setEquipAboutShow(KZEquip& piece) {
   showQualityFlash(setImage("EquipQuality", qualityFrame(info.quality)), info.quality);
   setText("QualityLevel", language(e_QUALITY_TYPE::getString(info.quality)),
           KZCommon::getQualityColor(info.quality));
-  find("Node2_EquipDetail")->find<GlyphLabel>("Digits_Power")
+  find("Node2_EquipDetail")
+      ->find<GlyphLabel>("Digits_Power")
       ->setString(std::to_string(piece.getNowFight()));
   setEquipQualityBg(pedestalImage(info.quality));
 }

@@ -59,8 +59,10 @@ void KZEquipGamblingView::getEquipGamblingUi() {
 }
 
 void KZEquipGamblingView::addListenerInLayer() {
-  onRelease("closeBtn", [this] { closeViewFromParent(); }, kNoSound);
-  onRelease("getequipBtn", [this] { m_delegate->onButtonGetEquip(); }, kNoSound);
+  onRelease(
+      "closeBtn", [this] { closeViewFromParent(); }, kNoSound);
+  onRelease(
+      "getequipBtn", [this] { m_delegate->onButtonGetEquip(); }, kNoSound);
   m_restartButton->onRelease([this] {
     if (m_restartButton->isBright()) m_delegate->onButtonRestart();
   });
@@ -159,7 +161,7 @@ void KZEquipGamblingView::showPrizeTaken() {
       addAt(this, makeTileSprite(image), convertToNodeSpace(m_prizeHolder->getWorldCenter()));
   icon->setScale(1.7f);
   const Vec2 bag{getContentSize().width * 0.9f, 0};
-  icon->runAction(act::sequence({act::scaleTo(0.5f, 3),
-                                 act::spawn({act::moveTo(1, bag), act::scaleTo(1, 0.5f)}),
-                                 act::removeSelf()}));
+  icon->runAction(
+      act::sequence({act::scaleTo(0.5f, 3),
+                     act::spawn({act::moveTo(1, bag), act::scaleTo(1, 0.5f)}), act::removeSelf()}));
 }

@@ -12,7 +12,8 @@ void KZEquipInheritView::addEquipInheritWidgetLisnter() {
   const auto showRules = [this](bool shown) {
     return [this, shown] { setShown("Inherit_infoPanel", shown); };
   };
-  onRelease("Inherit_closeBtn", [this] { closeViewFromParent(); }, kNoSound);
+  onRelease(
+      "Inherit_closeBtn", [this] { closeViewFromParent(); }, kNoSound);
   onRelease("Inherit_infoBtn", showRules(true));
   onRelease("Inherit_infoPanel", showRules(false));
   onRelease("Inherit_infoCloseBtn", showRules(false));

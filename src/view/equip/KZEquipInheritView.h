@@ -1,4 +1,5 @@
-// The altar on which one piece passes its strengthening to another, above the pieces to choose from.
+// The altar on which one piece passes its strengthening to another, above the pieces to choose
+// from.
 #pragma once
 
 #include "model/config/EquipRules.h"

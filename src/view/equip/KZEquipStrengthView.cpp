@@ -35,7 +35,8 @@ void KZEquipStrengthView::getViewUI(unsigned heroId) {
 
 void KZEquipStrengthView::addListenerUI() {
   const auto bindStrengthen = [this](const char* button, EQUIP_STRENGTH_TYPE type) {
-    onRelease(button, [this, type] { m_delegate->onButtonStrengthTouch(type); }, kNoSound);
+    onRelease(
+        button, [this, type] { m_delegate->onButtonStrengthTouch(type); }, kNoSound);
   };
   bindStrengthen("Button_Normal_Strength", EQUIP_STRENGTH_TYPE::Normal);
   bindStrengthen("Button_Super_Strength", EQUIP_STRENGTH_TYPE::Super);

@@ -6,15 +6,17 @@ bool KZGeocachCleanView::init(Size size) {
   setName("view_geocach_clean_kz");
   if (!loadScene("GeocachCleanOut.csb", size)) return false;
   for (const char* name : {"Button_CloseGeoClean", "Panel_GeoCleanOut"}) {
-    onRelease(name, [this] { onCloseTouchGeoCL(); }, kCloseSound);
+    onRelease(
+        name, [this] { onCloseTouchGeoCL(); }, kCloseSound);
   }
   return true;
 }
 
 void KZGeocachCleanView::addListenerUI() {
-  for (const char* name : {"Button_NormalOnce_CL", "Button_NormalTen_CL", "Button_FixOnce_CL",
-                           "Button_FixTen_CL"}) {
-    onRelease(name, [this] { m_delegate->onTouchCleanButtonView(); }, kTabSound);
+  for (const char* name :
+       {"Button_NormalOnce_CL", "Button_NormalTen_CL", "Button_FixOnce_CL", "Button_FixTen_CL"}) {
+    onRelease(
+        name, [this] { m_delegate->onTouchCleanButtonView(); }, kTabSound);
   }
 }
 

@@ -29,11 +29,15 @@ void KZGeocachInfoView::getGeocachCopyUI() {
 void KZGeocachInfoView::addListenerUI() {
   for (const auto area : kMineAreas) {
     const AreaCard& card = m_cards.at(area);
-    bindRelease(card.picture, [this, area] { m_delegate->onClickAreaTypeButton(area); }, kTabSound);
-    bindRelease(card.resetButton, [this, area] { m_delegate->onTouchRefreshMineButton(area); }, kTabSound);
+    bindRelease(
+        card.picture, [this, area] { m_delegate->onClickAreaTypeButton(area); }, kTabSound);
+    bindRelease(
+        card.resetButton, [this, area] { m_delegate->onTouchRefreshMineButton(area); }, kTabSound);
   }
-  onRelease("Button_EnterGeoCopy", [this] { m_delegate->onTouchEnterButtonInfo(); }, kTabSound);
-  onRelease("Button_CleanOutGeoCopy", [this] { m_delegate->onTouchCleanButtonInfo(); }, kTabSound);
+  onRelease(
+      "Button_EnterGeoCopy", [this] { m_delegate->onTouchEnterButtonInfo(); }, kTabSound);
+  onRelease(
+      "Button_CleanOutGeoCopy", [this] { m_delegate->onTouchCleanButtonInfo(); }, kTabSound);
 }
 
 void KZGeocachInfoView::setAreaSelectAct(_MINE_AREA_TYPE::Enum area) {

@@ -57,12 +57,14 @@ void KZGeocachMapView::getGeocachMapUI() {
 }
 
 void KZGeocachMapView::addListenerUI() {
-  onRelease("Button_CloseGeoMap", [this] { m_delegate->onTouchCloseMap(); }, kCloseSound);
+  onRelease(
+      "Button_CloseGeoMap", [this] { m_delegate->onTouchCloseMap(); }, kCloseSound);
   for (const auto kind : _e_GEOBOMB_TYPE::kAll) {
     bindRelease(m_places[kind].background, [this, kind] { m_delegate->onTouchBomb(kind); });
   }
   for (const char* name : {"Panel_BuyBomb", "Button_CloseBuyBomb"}) {
-    onRelease(name, [this] { m_delegate->onTouchCloseBuyBomb(); }, kCloseSound);
+    onRelease(
+        name, [this] { m_delegate->onTouchCloseBuyBomb(); }, kCloseSound);
   }
   for (const char* name : {"Button_BuyBomb1", "Button_BuyBomb2"}) {
     onRelease(name, [this] { m_delegate->onTouchBuyBomb(); });
@@ -98,7 +100,8 @@ void KZGeocachMapView::buildCells() {
   bool guideWaits = mineGuide::wantsFirstBomb();
   for (int row = 0; row < _MINE_MAP_INFO::kRows; ++row) {
     for (int column = 0; column < _MINE_MAP_INFO::kColumns; ++column) {
-      Cell* cell = addAt(m_grid, Cell::create(row, column), Cell::kSize.at({column + 0.5f, row + 0.5f}));
+      Cell* cell =
+          addAt(m_grid, Cell::create(row, column), Cell::kSize.at({column + 0.5f, row + 0.5f}));
       m_cells[row][column] = cell;
       cell->onRelease([this, cell] { onClickMapSlot(cell); });
 

@@ -65,7 +65,8 @@ void KZGeocachMapView::showHit(const _s_BOMB_CONFIG& bomb, const Cell* origin, C
   addEffect("Geofog", 13, kSmokeAt, cell, kFireZ)->setScale(2);
 
   cell->runAction(act::sequence({act::delay(kSmokeAt), KZShake::create(1, 0.1f)}));
-  cell->runAction(act::sequence({act::delay(kRevealAt), act::call([this, cell] { redraw(cell); })}));
+  cell->runAction(
+      act::sequence({act::delay(kRevealAt), act::call([this, cell] { redraw(cell); })}));
 }
 
 Sprite* KZGeocachMapView::addEffect(const std::string& name, int frames, float delay,
@@ -73,9 +74,9 @@ Sprite* KZGeocachMapView::addEffect(const std::string& name, int frames, float d
   Sprite* effect =
       addAt(m_grid, make<Sprite>(name + "_1.png"), cell->getPosition(), kAnchorMiddle, zOrder);
   effect->setVisible(false);
-  effect->runAction(act::sequence({act::delay(delay), act::show(),
-                                   KZCommon::getSpriteAnimation(name, frames, kFrameTime),
-                                   act::removeSelf()}));
+  effect->runAction(
+      act::sequence({act::delay(delay), act::show(),
+                     KZCommon::getSpriteAnimation(name, frames, kFrameTime), act::removeSelf()}));
   return effect;
 }
 
@@ -139,8 +140,8 @@ void KZGeocachMapView::onFlyToBag(const Cell* cell, unsigned itemId) {
   icon->runAction(act::sequence({
       act::jumpBy(0.5f, {KZCommon::getRandomNum(150) - 75, 75}, 150),
       act::delay(0.2f),
-      act::spawn({act::moveTo(0.3f, convertToNodeSpace(bag->getWorldCenter())),
-                  act::scaleTo(0.3f, 0.5f)}),
+      act::spawn(
+          {act::moveTo(0.3f, convertToNodeSpace(bag->getWorldCenter())), act::scaleTo(0.3f, 0.5f)}),
       act::removeSelf(),
   }));
 }

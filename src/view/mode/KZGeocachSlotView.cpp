@@ -63,7 +63,7 @@ void KZGeocachSlotView::setUpClodsWithInfo(const _MAP_SLOT& slot, bool exitOpen,
 }
 
 void KZGeocachSlotView::addWhirl() {
-  m_whirl = addAt(this, make<Sprite>("geocach_eddy.png"), kSize.center() - Vec2(0, 10),
-                  kAnchorMiddle, 2);
+  m_whirl =
+      addAt(this, make<Sprite>("geocach_eddy.png"), kSize.center() - Vec2(0, 10), kAnchorMiddle, 2);
   m_whirl->runAction(spinForever(1));
 }

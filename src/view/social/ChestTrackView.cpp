@@ -25,7 +25,8 @@ void ChestTrackView::initTrack(const TrackNames& names, std::function<void(int)>
   m_names = names;
   dropIn(find(names.title));
   for (int i = 0; i < kChests; ++i) {
-    onRelease(fmt::format("{}{}", names.chest, i + 1), [onChest, i] { onChest(i); }, kNoSound);
+    onRelease(
+        fmt::format("{}{}", names.chest, i + 1), [onChest, i] { onChest(i); }, kNoSound);
   }
 }
 

@@ -15,9 +15,9 @@ class KZActiTableView : public TableView {
 
   void tableCellAtIndex(Node* cell, int index) override {
     cell->removeAllChildren();
-    cell->addChild(makeAndInit<KZActivitySlotView>(
-        config()->activities[index], cell->getContentSize(),
-        [this, index] { m_delegate.onButtonGetReward(index); }));
+    cell->addChild(
+        makeAndInit<KZActivitySlotView>(config()->activities[index], cell->getContentSize(),
+                                        [this, index] { m_delegate.onButtonGetReward(index); }));
   }
 
  private:

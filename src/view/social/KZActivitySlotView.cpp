@@ -7,7 +7,8 @@ constexpr Color3B kUnfinishedColor{255, 106, 85};
 
 }  // namespace
 
-bool KZActivitySlotView::init(const EVERYDAYACTIVITY& task, Size size, std::function<void()> onButton) {
+bool KZActivitySlotView::init(const EVERYDAYACTIVITY& task, Size size,
+                              std::function<void()> onButton) {
   Node* root = loadScene("ActivityItemNode.csb", size);
   if (!root) return false;
   root->setName("node_item_name");
@@ -32,7 +33,9 @@ void KZActivitySlotView::setItemContent(const std::string& format, int target, i
   button->setUsable(!taken);
   button->setImage(done ? "btn7_normal.png" : "btn1_normal.png");
   button->setPressedImage(done ? "btn7_press.png" : "btn1_press.png");
-  const char* caption = taken ? "activity_button_1" : done ? "activity_button_3" : "activity_button_2";
+  const char* caption = taken  ? "activity_button_1"
+                        : done ? "activity_button_3"
+                               : "activity_button_2";
   setText("AitemBtn_text", language(caption));
 }
 
@@ -40,7 +43,8 @@ void KZActivitySlotView::setItemReward(s_ITEM_MAIN_TYPE::Enum mainType, unsigned
   Label* text = setText("Aitem_num", fmt::format("X{}", count));
   if (mainType == s_ITEM_MAIN_TYPE::Currency) {
     setImage("Aitem_node", KZCommon::getFrameWithCurrent(id, true));
-  } else if (const s_ITEM* prop = mainType == s_ITEM_MAIN_TYPE::Prop ? config()->getItem(id) : nullptr) {
+  } else if (const s_ITEM* prop =
+                 mainType == s_ITEM_MAIN_TYPE::Prop ? config()->getItem(id) : nullptr) {
     setImage("Aitem_node", prop->icon);
     text->setString(fmt::format("{} X{}", prop->name, count));
     text->setTextColor(KZCommon::getTextQualityColor(prop->quality));

@@ -15,8 +15,10 @@ bool KZActivityView::init(Size size, KZActivityViewDelegate& delegate) {
   initTrack({"Activity_name", "Activity_loadingbar", "Activity_light", "Activity_package",
              "Activity_packeagebg"},
             [this](int index) { m_delegate->onImageViewGetReward(index); });
-  onRelease("Activity_bg1", [this] { close(); }, kNoSound);
-  onRelease("Activity_close_Button", [this] { close(); }, kNoSound);
+  onRelease(
+      "Activity_bg1", [this] { close(); }, kNoSound);
+  onRelease(
+      "Activity_close_Button", [this] { close(); }, kNoSound);
   return true;
 }
 

@@ -18,7 +18,8 @@ constexpr float kBubbleTail = 14;
 bool KZChatItemView::init(const _PLAYER_CHAT_INFO& line, float width) {
   m_isSelf = line.is_self;
   m_voiceSeconds = line.voice_seconds;
-  m_root = loadScene(m_isSelf ? "ChatItemLayer.csb" : "ChatItemOtherLayer.csb", {width, kRowHeight});
+  m_root =
+      loadScene(m_isSelf ? "ChatItemLayer.csb" : "ChatItemOtherLayer.csb", {width, kRowHeight});
   m_bubble = find<Sprite>("Chat_Bubble");
   if (!m_bubble) return false;
 
@@ -65,8 +66,8 @@ void KZChatItemView::startSpeaking() {
   Sprite* waves = m_speaker->addCentered(make<Sprite>("audio_1.png"));
   waves->setName(kSpeakingEffect);
   const int seconds = static_cast<int>(std::ceil(m_voiceSeconds));
-  waves->runAction(
-      act::sequence({KZCommon::getSpriteAnimation("audio", 3, 1.f / 3, seconds), act::removeSelf()}));
+  waves->runAction(act::sequence(
+      {KZCommon::getSpriteAnimation("audio", 3, 1.f / 3, seconds), act::removeSelf()}));
 }
 
 void KZChatItemView::stopSpeaking() {

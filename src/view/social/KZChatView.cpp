@@ -50,10 +50,12 @@ void KZChatView::setchatViewDelegate(KZChatViewDelegate* delegate) {
 
 void KZChatView::bindEmoticons() {
   onRelease("Expression_Button", [this] { setShown("Layout_Look", true); });
-  onRelease("Image_Bg", [this] { setShown("Layout_Look", false); }, kNoSound);
+  onRelease(
+      "Image_Bg", [this] { setShown("Layout_Look", false); }, kNoSound);
   int index = 0;
   for (Node* icon : find("Look_Node")->getChildren()) {
-    onRelease(icon->getName(), [this, icon, index] { pickEmoticon(icon, index); }, kNoSound);
+    onRelease(
+        icon->getName(), [this, icon, index] { pickEmoticon(icon, index); }, kNoSound);
     ++index;
   }
 }
@@ -93,7 +95,8 @@ void KZChatView::setVoiceMode(bool voice) {
   setImage("Input_Btn", voice ? "chat_text.png" : "chat_audio.png");
   setShown("Textbg_Image", voice);
   m_editBox->setVisible(!voice);
-  for (const char* name : {"Send_Button", "Expression_Button"}) find<Widget>(name)->setUsable(!voice);
+  for (const char* name : {"Send_Button", "Expression_Button"})
+    find<Widget>(name)->setUsable(!voice);
 }
 
 void KZChatView::pickEmoticon(Node* icon, int index) {

@@ -14,10 +14,10 @@ struct RowNames {
   const char* vip;
 };
 
-constexpr RowNames kFriendRow{"FriendInfoItem.csb", "Icon_FriendHead_Bg", "Icon_FriendIcon",
-                              "Label_FriendName", "Label_FriendFight_list", "Node_VIP_Lv_Info"};
-constexpr RowNames kRequestRow{"FriendRequestItem.csb", "Icon_RequestIcon_Bg", "Icon_RequestIcon",
-                               "Label_RequestName", "Label_FriendFight_Req", "Node_VIP_Lv_Req"};
+constexpr RowNames kFriendRow{"FriendInfoItem.csb", "Icon_FriendHead_Bg",     "Icon_FriendIcon",
+                              "Label_FriendName",   "Label_FriendFight_list", "Node_VIP_Lv_Info"};
+constexpr RowNames kRequestRow{"FriendRequestItem.csb", "Icon_RequestIcon_Bg",   "Icon_RequestIcon",
+                               "Label_RequestName",     "Label_FriendFight_Req", "Node_VIP_Lv_Req"};
 
 // A press on these is only heard.
 void clickOnly(Widget* widget) {
@@ -33,9 +33,13 @@ bool KZFriendItemView::init(Size size, _FRIENDLIST_TYPE list, KZFriendItemDelega
   if (!loadScene(names.scene, size)) return false;
   clickOnly(find<Widget>(names.headFrame));
   if (m_isRequest) {
-    const auto answer = [this](bool accept) { m_delegate->onDisposeReqNewsTouch(getTag(), accept); };
-    onRelease("Button_ArgeeReq", [answer] { answer(true); }, kTabSound);
-    onRelease("Label_RefuseFriend", [answer] { answer(false); }, kTabSound);
+    const auto answer = [this](bool accept) {
+      m_delegate->onDisposeReqNewsTouch(getTag(), accept);
+    };
+    onRelease(
+        "Button_ArgeeReq", [answer] { answer(true); }, kTabSound);
+    onRelease(
+        "Label_RefuseFriend", [answer] { answer(false); }, kTabSound);
   }
   return true;
 }
@@ -44,7 +48,8 @@ void KZFriendItemView::onInitWithFriendInfo(const s_FRIEND_INFO& other) {
   const RowNames& names = m_isRequest ? kRequestRow : kFriendRow;
   setImage(names.head, headImage(other.friend_icon));
   setText(names.name, other.friend_name);
-  setText(names.power, fmt::format("{}:{}", language("HeroFightingRank"), other.friend_fighting_num));
+  setText(names.power,
+          fmt::format("{}:{}", language("HeroFightingRank"), other.friend_fighting_num));
   find<GlyphLabel>(names.vip)->setString(std::to_string(other.friend_vip));
   if (!m_isRequest) showFriendship(other);
 }

@@ -29,14 +29,16 @@ void KZFriendSystemView::bindButtons() {
     m_delegate->onSearchFriendTouch(find<TextField>("TextField_InputSearchFri")->getString());
   };
   bind("Icon_FriendListTag", [this] { m_delegate->onTouchFriendList(_FRIENDLIST_TYPE::Friends); });
-  bind("Icon_FrindRequestTag", [this] { m_delegate->onTouchFriendList(_FRIENDLIST_TYPE::Requests); });
+  bind("Icon_FrindRequestTag",
+       [this] { m_delegate->onTouchFriendList(_FRIENDLIST_TYPE::Requests); });
   bind("Button_FriendSendBtn", [this] { m_delegate->onOnceSendDotTouch(); });
   bind("Button_FriendGetBtn", [this] { m_delegate->onOnceGetDotTouch(); });
   bind("Button_FriendShopBtn", [this] { m_delegate->onFriendShopTouch(); });
   bind("Btn_FriendAgreeOnce", [this] { m_delegate->onAllDisposReqTouch(); });
   bind("Button_OkSearchFriend", search);
   find<TextField>("TextField_InputSearchFri")->onSubmit(search);
-  onRelease("Button_CloseFriend", [this] { m_delegate->onTouchFriendClose(); }, kCloseSound);
+  onRelease(
+      "Button_CloseFriend", [this] { m_delegate->onTouchFriendClose(); }, kCloseSound);
 }
 
 void KZFriendSystemView::setLabelAlign(_FRIENDLIST_TYPE list) {
@@ -58,7 +60,8 @@ void KZFriendSystemView::setFriendCount(int count, int limit) {
 }
 
 void KZFriendSystemView::setTagTipsView(_FRIENDLIST_TYPE list, bool shown) {
-  setShown(list == _FRIENDLIST_TYPE::Friends ? "Sprite_FriListTips" : "Sprite_AddFriListTips", shown);
+  setShown(list == _FRIENDLIST_TYPE::Friends ? "Sprite_FriListTips" : "Sprite_AddFriListTips",
+           shown);
 }
 
 void KZFriendSystemView::reloadList() {

@@ -31,10 +31,12 @@ bool KZMailItemView::init(const CLIENT_MAIL_INFO& mail, Size size) {
 
 void KZMailItemView::showAttachments(const std::vector<_ATTACHMENT_ITEM_INFO>& attachments) {
   Node* panel = find("Annex_Panel");
-  const Size place(panel->getContentSize().width / kAttachmentPlaces, panel->getContentSize().height);
+  const Size place(panel->getContentSize().width / kAttachmentPlaces,
+                   panel->getContentSize().height);
   Vec2 center = place.center();
   for (const auto& [type, id, count] : attachments) {
-    auto* tile = KZItemInfoSlotView::create(type, id, e_QUALITY_TYPE::Orange, static_cast<int>(count));
+    auto* tile =
+        KZItemInfoSlotView::create(type, id, e_QUALITY_TYPE::Orange, static_cast<int>(count));
     tile->setSwallowTouches(true);
     tile->setScale(std::min(1.f, place.width / kTileSpacing));
     addAt(panel, tile, center);

@@ -33,8 +33,10 @@ bool KZOperateActivityView::init(Visit visit) {
   onRelease("OperAc_left", [this] { onSelectOperateType((m_page + kPageCount - 1) % kPageCount); });
   onRelease("OperAc_right", [this] { onSelectOperateType((m_page + 1) % kPageCount); });
   onRelease("OperAc_gobtn", [this] { go(); });
-  onRelease("OperAc_closeBtn", [this] { close(); }, kNoSound);
-  onRelease("OperAc_bgpanel", [this] { close(); }, kNoSound);
+  onRelease(
+      "OperAc_closeBtn", [this] { close(); }, kNoSound);
+  onRelease(
+      "OperAc_bgpanel", [this] { close(); }, kNoSound);
   fillLoginDays();
   onSelectOperateType(0);
   return true;
@@ -44,7 +46,8 @@ void KZOperateActivityView::fillLoginDays() {
   auto* list = find<ListView>("OperAc_act2");
   int day = 0;
   for (const auto& rewards : config()->landRewards) {
-    Node* row = loadSceneFile("LandRewardNode.csb", {list->getContentSize().width, kLoginDayHeight});
+    Node* row =
+        loadSceneFile("LandRewardNode.csb", {list->getContentSize().width, kLoginDayHeight});
     if (!row) return;
     row->find<Sprite>("Land_daysp")->setImage(fmt::format("OperAc_day{}.png", ++day));
     Vec2 place;

@@ -18,7 +18,8 @@ KZSignSlotView::KZSignSlotView() {
   addCentered(makeTileSprite("frame.png"));
   m_icon = addCentered(makeTileSprite());
   m_qualityFrame = addCentered(makeTileSprite("blue.png"));
-  m_count = addAt(this, makeLabel({}, 36, kWhite, 3), {kTileSize.width - 15, 12}, kAnchorBottomRight, 1);
+  m_count =
+      addAt(this, makeLabel({}, 36, kWhite, 3), {kTileSize.width - 15, 12}, kAnchorBottomRight, 1);
   m_receivedMask = addCentered(makeTileSprite("Signmask.png"), 1);
   m_receivedMask->addCentered(make<Sprite>("Signmask1.png"));
   m_day = addAt(this, makeLabel({}, 32, kWhite, 3), {kTileSize.width / 2, -12}, kAnchorMiddle, 1);

@@ -11,9 +11,12 @@ bool KZSignView::init(Size size, KZSignViewDelegate& delegate) {
 
   initTrack({"Sign_bgname", "Sign_LoadingBar", "Signlight", "Sign_packeage", "Sign_packeagebg"},
             [this](int index) { m_delegate->onButtonPackageReward(index); });
-  onRelease("Sign_getBtn", [this] { m_delegate->onButtonGetReward(KZSignViewDelegate::kSignButton); });
-  onRelease("Sign_panel", [this] { close(); }, kNoSound);
-  onRelease("Sign_close_Button", [this] { close(); }, kNoSound);
+  onRelease("Sign_getBtn",
+            [this] { m_delegate->onButtonGetReward(KZSignViewDelegate::kSignButton); });
+  onRelease(
+      "Sign_panel", [this] { close(); }, kNoSound);
+  onRelease(
+      "Sign_close_Button", [this] { close(); }, kNoSound);
   return true;
 }
 

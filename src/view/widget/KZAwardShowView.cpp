@@ -69,6 +69,7 @@ void KZAwardShowView::setAwardSlot(const AwardList& awards, float delay) {
   setContentSize(m_background->getContentSize());
   setScale(0.01f);
   playSound(kFanfareSound);
-  runAction(act::sequence({act::delay(delay), act::show(), act::easeBackOut(act::scaleTo(0.3f, 1)),
-                           act::delay(kSecondsShown), act::scaleTo(0.1f, 0.1f), act::removeSelf()}));
+  runAction(
+      act::sequence({act::delay(delay), act::show(), act::easeBackOut(act::scaleTo(0.3f, 1)),
+                     act::delay(kSecondsShown), act::scaleTo(0.1f, 0.1f), act::removeSelf()}));
 }

@@ -29,15 +29,16 @@ KZItemInfoSlotView::KZItemInfoSlotView() {
   addCentered(makeTileSprite("frame.png"));
   m_icon = addCentered(makeTileSprite("diamond_icon.png"));
   m_qualityFrame = addCentered(makeTileSprite("blue.png"));
-  m_countText = addAt(this, makeLabel({}, 42, kWhite, 3), {kTileSize.width - 15, 15},
-                      kAnchorBottomRight, 1);
+  m_countText =
+      addAt(this, makeLabel({}, 42, kWhite, 3), {kTileSize.width - 15, 15}, kAnchorBottomRight, 1);
   m_countText->setContentSize({kTileSize.width - 25, 0});
   m_countText->setAlignment(HAlign::Right);
   m_countText->setOverflow(Overflow::Shrink);
 
   setSwallowTouches(false);
   onRelease([this] {
-    runningScene()->addChild(KZItemInfomationView::createFor(m_item), OverlayOrder::ItemInformation);
+    runningScene()->addChild(KZItemInfomationView::createFor(m_item),
+                             OverlayOrder::ItemInformation);
   });
 }
 

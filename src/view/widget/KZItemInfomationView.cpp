@@ -18,7 +18,8 @@ const std::map<s_ITEM_MAIN_TYPE::Enum, std::string> kTitles{
 // Up to four tiles share one row; any more go into a row beneath the first four.
 Vec2 tilePlace(int index, int count, float width) {
   if (count <= kTilesInUpperRow) return {width * (index + 1) / (count + 1), 0};
-  if (index < kTilesInUpperRow) return tilePlace(index, kTilesInUpperRow, width) + Vec2(0, kUpperRowHeight);
+  if (index < kTilesInUpperRow)
+    return tilePlace(index, kTilesInUpperRow, width) + Vec2(0, kUpperRowHeight);
   return {width * (index - kTilesInUpperRow + 1) / (count - kTilesInUpperRow + 1), 0};
 }
 
@@ -76,7 +77,8 @@ void KZItemInfomationView::initItemInfomationDisplay(const ItemIdentity& item) {
     describeEquipment(shownQuality(item));
   } else if (mainType == s_ITEM_MAIN_TYPE::Prop) {
     showOwned(std::to_string(player()->getPropNum(id)));
-    if (const s_ITEM* prop = config()->getItem(id)) describe(1, prop->description, kDescriptionColor);
+    if (const s_ITEM* prop = config()->getItem(id))
+      describe(1, prop->description, kDescriptionColor);
   } else if (mainType == s_ITEM_MAIN_TYPE::Hero) {
     showQuality(shownQuality(item));
     if (const s_HERO* hero = config()->getHeroByID(id)) describe(1, hero->desc, kDescriptionColor);
@@ -104,7 +106,8 @@ void KZItemInfomationView::describeEquipment(e_QUALITY_TYPE::Enum quality) {
   if (quality == e_QUALITY_TYPE::Green) return;
   const bool isTop = quality == e_QUALITY_TYPE::Flash;
   const int extraLines = isTop ? 2 : quality - 1;
-  describe(2, language("item_infomation_equip", extraLines), KZCommon::getTextQualityColor(quality));
+  describe(2, language("item_infomation_equip", extraLines),
+           KZCommon::getTextQualityColor(quality));
   if (isTop) describe(3, language("item_information_specil"), kSpecialColor);
 }
 

@@ -105,11 +105,16 @@ TEST_F(ConfigDataTest, LoadingStopsAtAFailureAndStartsAfreshAfterIt) {
   ConfigData fresh;
   ASSERT_TRUE(fresh.loadAllTables());
   const auto listSizes = [](ConfigData& data) {
-    return std::vector{data.bigLevels.size(),        data.signMonths.size(),
-                       data.activities.size(),       data.activityBoxes.size(),
-                       data.nameParts[0].size(),     data.refusedWords.size(),
-                       data.adventures.size(),       data.heroCombinations.size(),
-                       data.equipStrength[1].size(), data.copyStages[_COPY_TYPE::Gold].size(),
+    return std::vector{data.bigLevels.size(),
+                       data.signMonths.size(),
+                       data.activities.size(),
+                       data.activityBoxes.size(),
+                       data.nameParts[0].size(),
+                       data.refusedWords.size(),
+                       data.adventures.size(),
+                       data.heroCombinations.size(),
+                       data.equipStrength[1].size(),
+                       data.copyStages[_COPY_TYPE::Gold].size(),
                        data.heroes.begin()->second.dialog.size()};
   };
   EXPECT_EQ(listSizes(config), listSizes(fresh));
@@ -145,10 +150,10 @@ TEST_F(ConfigDataTest, RefusedWordsAreMaskedByteByByteAndNeverEmpty) {
 
 TEST_F(ConfigDataTest, TheFirstHeroAndTheLastMonsterOfAnIdWin) {
   config.readHeroDialogConfig(table("<d id='1' diaContent='Hi'/>"));
-  config.readHeroConfig(table(
-      "<u id='1' type='20' name='first' dialog='9,1' skills='1,2,3,4,5'/>"
-      "<u id='1' type='20' name='second'/><u id='1' type='21' name='namesake'/>"
-      "<u id='2' type='21' name='first'/><u id='2' type='21' name='second'/>"));
+  config.readHeroConfig(
+      table("<u id='1' type='20' name='first' dialog='9,1' skills='1,2,3,4,5'/>"
+            "<u id='1' type='20' name='second'/><u id='1' type='21' name='namesake'/>"
+            "<u id='2' type='21' name='first'/><u id='2' type='21' name='second'/>"));
   EXPECT_EQ(config.getHeroByID(1)->name, "first");
   EXPECT_EQ(config.getHeroByID(2)->name, "second");
   EXPECT_THAT(config.getHeroByID(1)->dialog, ElementsAre("Hi"));
@@ -157,10 +162,10 @@ TEST_F(ConfigDataTest, TheFirstHeroAndTheLastMonsterOfAnIdWin) {
 }
 
 TEST_F(ConfigDataTest, HeroGrowthPairsFollowTheirTablesRules) {
-  config.readHeroCommonTalent(table(
-      "<t talent_lv='0' occupation_type='1'/>"
-      "<t talent_lv='1' occupation_type='1' add_atk='30' add_def='30,5000' add_hp='0'"
-      " money_expend='0'/>"));
+  config.readHeroCommonTalent(
+      table("<t talent_lv='0' occupation_type='1'/>"
+            "<t talent_lv='1' occupation_type='1' add_atk='30' add_def='30,5000' add_hp='0'"
+            " money_expend='0'/>"));
   EXPECT_FALSE(config.getHeroCommonTalentConfig(0, _OCCUPATION_TYPE::Attack));
   const auto& talent = *config.getHeroCommonTalentConfig(1, _OCCUPATION_TYPE::Attack);
   EXPECT_EQ(talent.additions[s_ATTRIBUTE_ITEM_TYPE::PhyAtk], NumberPair(30, 30));
@@ -202,9 +207,9 @@ TEST_F(ConfigDataTest, MinesCopyTheirStonesAndTheBestFreeBombIsChosen) {
   config.getMineProduce(_MINE_AREA_TYPE::First, produce);
   EXPECT_THAT(produce, ElementsAre(0, 8));
 
-  config.readBombConfig(table(
-      "<b id='1' deblocking_level_id='1' form='-1,0;1,2,3'/><b id='2' buy_price='50'/>"
-      "<b id='3' deblocking_level_id='30'/>"));
+  config.readBombConfig(
+      table("<b id='1' deblocking_level_id='1' form='-1,0;1,2,3'/><b id='2' buy_price='50'/>"
+            "<b id='3' deblocking_level_id='30'/>"));
   EXPECT_FALSE(config.getNormalBombConfig(1));
   EXPECT_EQ(config.getNormalBombConfig(30)->id, 1U);
   EXPECT_EQ(config.getNormalBombConfig(31)->id, 3U);
@@ -239,9 +244,9 @@ TEST_F(ConfigDataTest, SlotsDailyRewardsAndRankingRanges) {
   EXPECT_EQ(config.landRewards.at(0).at(0).count, 5U);
   EXPECT_EQ(config.landRewards.at(0).at(0).quality, 4U);
 
-  config.readRankConfig(table(
-      "<r rank_type='1' ranking_range='1,10' drop_id='7'/>"
-      "<r rank_type='1' ranking_range='10,20' drop_id='8'/>"));
+  config.readRankConfig(
+      table("<r rank_type='1' ranking_range='1,10' drop_id='7'/>"
+            "<r rank_type='1' ranking_range='10,20' drop_id='8'/>"));
   for (const auto& [place, drop] : {std::pair{0, 0}, {10, 7}, {20, 8}, {21, 0}}) {
     EXPECT_EQ(config.getRankReward(_RANKING_TYPE::Fighting, place), drop) << place;
   }
@@ -266,7 +271,8 @@ TEST_F(ConfigDataTest, ARankingReplyReplacesTheLastAndWrongTypesCountAsAbsent) {
   EXPECT_EQ(players[0].role_name, "Ann");
   EXPECT_EQ(players[0].vip_lv, "");
 
-  for (const std::string& reply : {std::string("<html>"), std::string("[1]"), std::string(1 << 20, '[')}) {
+  for (const std::string& reply :
+       {std::string("<html>"), std::string("[1]"), std::string(1 << 20, '[')}) {
     config.setRankMyState(_RANKING_TYPE::Gold, true);
     config.setRankData(reply);
     EXPECT_THAT(config.rankLists, IsEmpty());

@@ -43,7 +43,8 @@ class DataSet : public ::testing::Test {
       return;
     }
     const s_ITEM* item = config.getItem(id);
-    EXPECT_TRUE(item && std::cmp_equal(+item->primary_type, type)) << "item " << id << " of " << type;
+    EXPECT_TRUE(item && std::cmp_equal(+item->primary_type, type))
+        << "item " << id << " of " << type;
   }
 
   void expectProps(const ItemCosts& costs) const {
@@ -86,7 +87,8 @@ TEST_F(DataSet, UnitsHaveTheirSkillsAndDrops) {
   }
   for (const auto& combination : config.heroCombinations) {
     expectRow(config.skills, combination.unlock_skill_id, "skill");
-    for (const unsigned id : combination.combination_skill_hero_id) expectReward(MainType::Hero, id);
+    for (const unsigned id : combination.combination_skill_hero_id)
+      expectReward(MainType::Hero, id);
   }
 }
 
@@ -251,10 +253,12 @@ TEST_F(DataSet, EveryMineCanBeDugToItsBoss) {
       expectDrop(floor->drop_id);
       if (number == floors) expectMonster(floor->boss_id);
       for (const auto& monster : floor->monsters) expectMonster(monster.id);
-      for (const auto& entry : floor->stones) expectReward(MainType::Prop, entry.stone.output_item_id);
+      for (const auto& entry : floor->stones)
+        expectReward(MainType::Prop, entry.stone.output_item_id);
     }
   }
-  for (const auto& [id, bomb] : config.bombs) EXPECT_GT(bomb.recover_interval_time, bomb.carry_limit);
+  for (const auto& [id, bomb] : config.bombs)
+    EXPECT_GT(bomb.recover_interval_time, bomb.carry_limit);
 }
 
 TEST_F(DataSet, GameModesHaveTheirMonstersAndDrops) {
