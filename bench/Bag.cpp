@@ -17,7 +17,7 @@ using engine::Director;
 // The weapons, armour and charms of the first levels.
 constexpr std::array<uint32_t, 4> kPieces{31001, 31002, 33001, 34001};
 
-// A veteran on the hub whose bag holds that many pieces of every quality.
+// A veteran on the hub whose bag holds just that many pieces, of every quality.
 class Hoarder {
  public:
   explicit Hoarder(int pieces) : m_driver({.veteran = true}) {
@@ -25,12 +25,15 @@ class Hoarder {
     const uint32_t roleId = KZPlayer::getInstance()->getPlayerInfo()->role_id;
     server::GameServer& server = m_driver.game().server();
     server.editRole(roleId, [pieces](server::Role& role) {
+      for (const auto held = role.state.equipment(); const auto& piece : held) {
+        if (!role.wearerOf(piece.id())) role.removeEquip(piece.id());
+      }
       for (int piece = 0; piece < pieces; ++piece) {
         role.addEquip(server::makeEquip(kPieces[piece % kPieces.size()], 1 + piece % 5));
       }
     });
     server.refresh(roleId);
-    m_driver.untilTrue([pieces] { return KZPlayer::getInstance()->getEquipSlotUse() >= pieces; });
+    m_driver.untilTrue([pieces] { return KZPlayer::getInstance()->getEquipSlotUse() == pieces; });
     // The idle fight stays in the hub's content panel, if out of sight.
     m_panel =
         Director::getInstance()->getRunningScene()->findByName("ctr_hook_fight_kz")->getParent();
