@@ -42,6 +42,7 @@ TEST_F(CardFlopTest, CardsCostMoreAndMoreAndTheirPrizeGoesToTheBag) {
   EXPECT_TRUE(std::ranges::any_of(player().getEquipInfo(), [&](const KZEquip* piece) {
     return piece->getQuality() == prize.quality && piece->getStrength() == prize.strength;
   }));
+  expectActivityCounted(_ACTIVE_TASK_TYPE::CardFlop, 1);
   expectServerAgrees();
 }
 

@@ -85,6 +85,7 @@ TEST_F(EquipmentTest, QualityRisesToTheTop) {
   untilTip("qualityIsMax");
   tap("Button_CloseUpQuality");
   EXPECT_EQ(count("EquipQuality/flashEffect"), 1);
+  expectActivityCounted(_ACTIVE_TASK_TYPE::EquipQuality, 2);
   expectServerAgrees();
 }
 
@@ -107,8 +108,10 @@ TEST_F(EquipmentTest, WhatCannotBePaidIsNotAskedFor) {
   editRole([](server::Role& role) { role.state.clear_props(); });
   tryBoth("lackProp");
 
+  // The table's texts are filled in place by place, never read as a format.
+  ConfigData::getInstance()->language["inherit_equip_strength"] = "%s to +%d, 100%% %n%s";
   tap("Button_Polish_Equip");
-  untilText("+3 first");
+  untilText("3 to +%d, 100% %n%s");
   expectServerAgrees();
 }
 
@@ -123,6 +126,7 @@ TEST_F(EquipmentTest, StrengtheningTakesCoinsOrDiamondsAndAFailureNothing) {
   strengthen("Button_Normal_Strength", 3);
   strengthen("Button_Super_Strength", 4);
   expect("StrengthenLevel", "+4");
+  expectActivityCounted(_ACTIVE_TASK_TYPE::EquipStrength, 2);
   expectServerAgrees();
 }
 
@@ -205,6 +209,7 @@ TEST_F(EquipmentTest, TheHeirChosenLastInherits) {
   for (const KZEquip* piece : player().getEquipInfo()) {
     EXPECT_EQ(piece->getStrength(), piece->getTPID() == kWeapon10 ? 2 : 0);
   }
+  expectActivityCounted(_ACTIVE_TASK_TYPE::EquipInherit, 1);
   expectServerAgrees();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "drive/Failure.h"
+#include "model/config/ConfigData.h"
 #include "model/player/KZPlayer.h"
 #include "server/role/Rewards.h"
 #include "tests/scenario/ScenarioTest.h"
@@ -37,4 +38,14 @@ class StockedScenario : public ScenarioTest {
   }
 
   int requestCount(MsgType type) { return server().gateway().requestCount(type); }
+
+  // Both the game's daily tasks and the server have counted that many steps of this kind today.
+  void expectActivityCounted(_ACTIVE_TASK_TYPE::Enum kind, int steps) {
+    const server::Role role = server().role(roleId());
+    const auto& counters = role.state.activity().task_completion_times();
+    EXPECT_EQ(kind < counters.size() ? counters[kind] : 0, steps) << "on the server";
+    for (const EVERYDAYACTIVITY& task : ConfigData::getInstance()->activities) {
+      if (task.task_type == kind) EXPECT_EQ(task.progress, steps) << task.task_name;
+    }
+  }
 };
