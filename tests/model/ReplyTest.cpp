@@ -35,12 +35,15 @@ TEST_F(ReplyTest, ASecondLoginStartsAfreshAndAppliesEachReplyOnce) {
   listenTo({"player_login_success_event"});
   center.createModel(e_Model_Login);
   receive<DrawPrizes>(ReplyCode::PrizePack, kOnePrize);
+  EXPECT_EQ(player.getDrawSlotUse(), 2);
+  receive<DrawPrizes>(ReplyCode::PrizePackMore, kOnePrize);
+  EXPECT_EQ(player.getDrawSlotUse(), 3);
   signIn(kRole);
 
   EXPECT_EQ(heard.size(), 1U);
   EXPECT_EQ(player.getServerId(), 7);
   EXPECT_FALSE(player.m_signReceived);
-  EXPECT_EQ(player.getDrawSlotUse(), 1);
+  EXPECT_EQ(player.getDrawSlotUse(), 2);
   EXPECT_EQ(player.getEquipSlotUse(), 1);
   EXPECT_EQ(player.getPropNum(30), 9);
   std::vector<_TASK_INFO> tasks;

@@ -104,6 +104,7 @@ class TestClient : private engine::WebSocket::Delegate {
       return;
     }
     const auto envelope = parseBody<MsgPackage>(std::string(message.bytes));
+    EXPECT_TRUE(envelope.has_msg_body_len());
     EXPECT_EQ(envelope.msg_body_len(), envelope.msg_body().size());
     received.push_back({static_cast<ReplyCode>(envelope.msg_res_code()), envelope.msg_body()});
   }
