@@ -1,11 +1,14 @@
 // ConfigData: items, the growth of equipment, drops and shops.
-#include <fmt/format.h>
+#include <charconv>
+#include <map>
+#include <string_view>
 
 #include "model/config/ConfigData.h"
 #include "model/config/TableRow.h"
 
 namespace {
 
+constexpr std::string_view kStarPrefix = "star";
 constexpr std::size_t kMostStars = 1000;
 constexpr std::size_t kDropContentSize = 5;
 
@@ -39,15 +42,23 @@ s_ITEM readItem(const TableRow& row) {
           .real_level = row["real_level"]};
 }
 
+// The stars of a row are its attributes "star1" to "star1000"; any of them may be left out.
 std::vector<s_EQUIP_UPGRADE_STAR_CONFIG> readStarCosts(const TableRow& row) {
+  std::map<std::size_t, TableCell> stars;
+  for (const auto& [name, cell] : row.attributes()) {
+    std::size_t star = 0;
+    const std::string_view digits = name.substr(std::min(name.size(), kStarPrefix.size()));
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), star);
+    const bool isStar = name.starts_with(kStarPrefix) && error == std::errc() &&
+                        end == digits.data() + digits.size() && digits.front() != '0';
+    if (isStar && star <= kMostStars) stars.emplace(star, cell);
+  }
   const TableCellList coins = row["coin_consume"].list();
   const TableCellList factors = row["growup_factor"].list();
   std::vector<s_EQUIP_UPGRADE_STAR_CONFIG> costs;
-  for (std::size_t star = 1; star <= kMostStars; ++star) {
-    const std::string column = fmt::format("star{}", star);
-    if (!row.has(column.c_str())) continue;
+  for (const auto& [star, cell] : stars) {
     costs.push_back({.equip_level = row["equip_level"],
-                     .cost_prop = row[column.c_str()].pairs(),
+                     .cost_prop = cell.pairs(),
                      .cost_coin = coins[star - 1],
                      .growup_factor = factors[star - 1]});
   }

@@ -1,10 +1,27 @@
 #include "model/config/TableCell.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
+#include <string>
 
+// As atoi reads it: blanks, a sign and digits. A number beyond 64 bits stops at their limit, and
+// only the low 32 bits are kept, so that "4294967295" still reaches an unsigned field whole.
 int TableCell::number() const {
-  return static_cast<int>(std::strtol(std::string(m_text).c_str(), nullptr, 10));
+  std::size_t at = m_text.find_first_not_of(" \t\n\v\f\r");
+  if (at == std::string_view::npos) return 0;
+  const bool negative = m_text[at] == '-';
+  if (negative || m_text[at] == '+') ++at;
+  constexpr uint64_t kCap = uint64_t{1} << 63;
+  uint64_t magnitude = 0;
+  for (; at < m_text.size() && m_text[at] >= '0' && m_text[at] <= '9'; ++at) {
+    const auto digit = static_cast<uint64_t>(m_text[at] - '0');
+    magnitude = magnitude > kCap / 10 ? kCap : std::min(magnitude * 10 + digit, kCap);
+  }
+  if (!negative) return static_cast<int>(std::min(magnitude, kCap - 1));
+  return static_cast<int>(magnitude == kCap ? std::numeric_limits<int64_t>::min()
+                                            : -static_cast<int64_t>(magnitude));
 }
 
 float TableCell::real() const {

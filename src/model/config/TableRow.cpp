@@ -2,6 +2,8 @@
 
 #include <tinyxml2.h>
 
+#include <cstring>
+
 #include "engine/core/Log.h"
 #include "engine/io/FileUtils.h"
 #include "model/config/KZLog.h"
@@ -63,8 +65,31 @@ TableRow TableRow::child(const char* name) const {
   return {element, *m_path};
 }
 
+std::vector<std::pair<std::string_view, TableCell>> TableRow::attributes() const {
+  std::vector<std::pair<std::string_view, TableCell>> all;
+  const tinyxml2::XMLAttribute* attribute = m_element ? m_element->FirstAttribute() : nullptr;
+  for (; attribute; attribute = attribute->Next()) {
+    all.emplace_back(attribute->Name(), cellOf(attribute->Value()));
+  }
+  return all;
+}
+
+// An element holds each name once, so where the search starts does not change what it finds.
 const char* TableRow::find(const char* name) const {
-  return m_element ? m_element->Attribute(name) : nullptr;
+  if (!m_element) return nullptr;
+  const tinyxml2::XMLAttribute* first = m_element->FirstAttribute();
+  const tinyxml2::XMLAttribute* start = m_lastFound ? m_lastFound->Next() : first;
+  const auto search = [&](const tinyxml2::XMLAttribute* from, const tinyxml2::XMLAttribute* to) {
+    for (const tinyxml2::XMLAttribute* attribute = from; attribute != to;
+         attribute = attribute->Next()) {
+      if (std::strcmp(attribute->Name(), name) == 0) return attribute;
+    }
+    return static_cast<const tinyxml2::XMLAttribute*>(nullptr);
+  };
+  const tinyxml2::XMLAttribute* found = search(start, nullptr);
+  if (!found && start != first) found = search(first, start);
+  if (found) m_lastFound = found;
+  return found ? found->Value() : nullptr;
 }
 
 void TableRow::reportMissing(const char* name) const {

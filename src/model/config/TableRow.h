@@ -4,13 +4,16 @@
 #include <functional>
 #include <source_location>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/config/TableCell.h"
 
 namespace tinyxml2 {
+class XMLAttribute;
 class XMLElement;
-}
+}  // namespace tinyxml2
 
 class TableRow {
  public:
@@ -24,6 +27,9 @@ class TableRow {
   bool has(const char* name) const;
   // An attribute by its position, whatever it is called.
   TableCell at(int position) const;
+
+  // Every attribute, in file order.
+  std::vector<std::pair<std::string_view, TableCell>> attributes() const;
 
   std::string name() const;
   TableCell text() const;
@@ -40,6 +46,9 @@ class TableRow {
 
   const tinyxml2::XMLElement* m_element;  // null for a missing child
   const std::string* m_path;
+  // Readers ask for a row's attributes in about the order of the file, so the search for one
+  // starts after the last that was found.
+  mutable const tinyxml2::XMLAttribute* m_lastFound = nullptr;
 };
 
 // Refills a table from the rows of a file. A file that cannot be read leaves it as it was.

@@ -1,4 +1,5 @@
 #include "model/config/ConfigData.h"
+#include "model/config/TableCell.h"
 
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -61,6 +62,17 @@ TEST(ConfigSplit, KeepsEmptyPiecesAndReadsLeadingNumbers) {
     ConfigData::split(numbers, text, ",");
     EXPECT_EQ(numbers, expected) << text;
   }
+  // Beyond 32 bits a number keeps its low bits, as the C library's conversion leaves it.
+  const std::pair<const char*, unsigned> numbers[] = {{"\t+3", 3},
+                                                      {"-7", static_cast<unsigned>(-7)},
+                                                      {"- 7", 0},
+                                                      {"4294967295", 4294967295U},
+                                                      {"99999999999999999999", 4294967295U},
+                                                      {"-99999999999999999999", 0}};
+  for (const auto& [text, expected] : numbers) {
+    EXPECT_EQ(static_cast<unsigned>(TableCell(text)), expected) << text;
+  }
+
   std::vector<std::string> words{"kept"};
   ConfigData::split(words, "a^b;", "^;");
   EXPECT_THAT(words, ElementsAre("kept", "a", "b", ""));

@@ -1,10 +1,15 @@
 // The shipped tables: everything that a row refers to exists, and what the code relies on holds.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <ranges>
+#include <regex>
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/io/FileUtils.h"
 #include "model/config/ConfigData.h"
+#include "model/config/TableRow.h"
 
 namespace {
 
@@ -36,10 +41,12 @@ class DataSet : public ::testing::Test {
   void expectDrop(long id) const { expectRow(config.drops, id, "drop"); }
   void expectMonster(long id) const { expectRow(config.monsters, id, "monster"); }
 
-  void expectReward(unsigned type, unsigned id) const {
+  // Experience is shared over the team, which only the drops of fights and tasks may do.
+  void expectReward(unsigned type, unsigned id, bool mayBeExperience = false) const {
     if (type == MainType::Hero) return expectRow(config.heroes, id, "hero");
     if (type == MainType::Currency) {
       EXPECT_THAT(id, AllOf(Ge(500U), Le(508U), ::testing::Ne(501U)));
+      if (!mayBeExperience) EXPECT_NE(id, ItemChildType::Exp) << "experience outside a drop";
       return;
     }
     const s_ITEM* item = config.getItem(id);
@@ -147,7 +154,7 @@ TEST_F(DataSet, RewardsAndGoodsExist) {
   }
   for (const auto& [id, drop] : config.drops) {
     EXPECT_FALSE(drop.drop_content.empty()) << id;
-    for (const auto& entry : drop.drop_content) expectReward(entry.main_type, entry.id);
+    for (const auto& entry : drop.drop_content) expectReward(entry.main_type, entry.id, true);
   }
   for (const auto& [id, goods] : config.goods) {
     expectReward(goods.item_main_type, goods.item_id);
@@ -194,6 +201,7 @@ TEST_F(DataSet, TheStoryLeadsThroughEveryStage) {
 
     ASSERT_TRUE(task);
     EXPECT_EQ(task, config.getTaskByLevel(id));
+    EXPECT_EQ(task->type, _TASK_TYPE::Story);
     expectDrop(task->drop_id);
     ASSERT_THAT(task->target, SizeIs(1));
     const auto& target = task->target.front();
@@ -288,6 +296,109 @@ TEST_F(DataSet, GameModesHaveTheirMonstersAndDrops) {
   for (const auto& [kind, rewards] : config.rankRewards) {
     for (const _s_RANKCONFIG& reward : rewards) expectDrop(reward.drop_id);
   }
+}
+
+// The ids and counts that the code and the server take for granted.
+TEST_F(DataSet, HoldsWhatTheGameIsBuiltAround) {
+  std::set<int> occupations;
+  EXPECT_THAT(config.heroes, SizeIs(Ge(12U)));
+  for (const auto& [id, hero] : config.heroes) {
+    SCOPED_TRACE(hero.name);
+    occupations.insert(hero.occupation);
+    EXPECT_EQ(hero.hurt_type, _HURT_TYPE::Physical);
+  }
+  EXPECT_THAT(occupations,
+              ::testing::ElementsAre(_OCCUPATION_TYPE::Attack, _OCCUPATION_TYPE::Defence,
+                                     _OCCUPATION_TYPE::Healer));
+  EXPECT_THAT(config.monsters, SizeIs(Ge(20U)));
+  // A step without its pairs would multiply a hero's attributes by 0.
+  for (const auto& [key, steps] : config.heroStrength) {
+    for (const auto& step : steps) {
+      for (const auto& [addition, factor] : step.add_value) EXPECT_GT(factor, 0U);
+    }
+  }
+  for (const auto& slot : config.common.hero_slots) EXPECT_FALSE(slot.tip.empty());
+
+  // A piece comes plain and is raised, through the qualities of the bonus table, to the top.
+  std::set<int> equipKinds;
+  std::set<int> propKinds;
+  for (const auto& [id, item] : config.items) {
+    if (item.primary_type == MainType::Prop) propKinds.insert(item.child_type);
+    if (item.primary_type != MainType::Equip) continue;
+    equipKinds.insert(item.child_type);
+    EXPECT_EQ(item.quality, e_QUALITY_TYPE::Green) << item.name;
+    EXPECT_EQ(item.quality_limit, e_QUALITY_TYPE::Flash) << item.name;
+    EXPECT_THAT(config.getAddValByEquality(item.child_type, item.real_level, item.quality),
+                SizeIs(1));
+  }
+  EXPECT_THAT(equipKinds,
+              ::testing::ElementsAre(ItemChildType::PhysicalWeapon, ItemChildType::MagicWeapon,
+                                     ItemChildType::Armour, ItemChildType::Charm));
+  for (int kind = ItemChildType::ExpProp; kind <= ItemChildType::BombProp; ++kind) {
+    EXPECT_THAT(propKinds, Contains(kind));
+  }
+
+  ASSERT_THAT(config.bigLevels, SizeIs(Ge(3U)));
+  for (std::size_t chapter = 0; chapter < config.bigLevels.size(); ++chapter) {
+    const int id = config.bigLevels[chapter].id;
+    EXPECT_EQ(id, 11000 + 100 * static_cast<int>(chapter));
+    EXPECT_GE(
+        std::ranges::count(config.levels | std::views::values, id, &s_LEVEL_CONFIG::big_level_id),
+        6);
+  }
+  for (const auto& [id, stage] : config.levels) {
+    EXPECT_THAT(id, AllOf(Ge(11001U), Le(11399U)));
+    EXPECT_EQ(static_cast<int>(id / 100 * 100), stage.big_level_id) << id;
+  }
+
+  EXPECT_TRUE(config.getFunctionConfig(_S_FUNCTION_CONFIG::HeroTalent));
+  for (const int skill : {63001, 63101, 63102}) expectRow(config.skills, skill, "skill");
+  for (const auto& [step, entries] : config.guideEntries) {
+    EXPECT_THAT(step, AllOf(Ge(66001U), Le(66017U)));
+  }
+  EXPECT_THAT(config.arenaRewards,
+              ::testing::ElementsAre(Key(1U), Key(2U), Key(3U), Key(4U), Key(5U), Key(6U)));
+
+  ASSERT_THAT(config.mineAreas,
+              ::testing::ElementsAre(Key(_MINE_AREA_TYPE::First), Key(_MINE_AREA_TYPE::Second),
+                                     Key(_MINE_AREA_TYPE::Third)));
+  for (const auto& [type, area] : config.mineAreas) {
+    EXPECT_NE(area.bomb_ids[0], area.bomb_ids[1]) << area.name;
+    for (const auto& [id, floor] : config.mines.at(type)) {
+      SCOPED_TRACE(floor.mine_name);
+      if (floor.mine_type == s_MINE_MAP_CONFIG::kBossFloor) continue;
+      int stones = 0;
+      for (const auto& entry : floor.stones) stones += entry.count;
+      EXPECT_EQ(stones, floor.mine_stone_count);
+      // Beside them the floor holds its exit, five barriers and four hollows.
+      EXPECT_LE(stones + std::ssize(floor.monsters) + 10, 48);
+    }
+  }
+}
+
+// What a reader would take for an extra, empty entry, and the order that a list table is read in.
+TEST_F(DataSet, TheFilesAreWrittenAsTheReadersExpect) {
+  const std::filesystem::path folder = engine::FileUtils::getInstance()->getShippedRoot() + "data";
+  const std::regex trailingSeparator(R"([,;^]["'])");
+  for (const auto& file : std::filesystem::directory_iterator(folder)) {
+    if (file.path().extension() != ".xml") continue;
+    const std::string content = engine::FileUtils::getInstance()->readFile(file.path()).value();
+    EXPECT_FALSE(std::regex_search(content, trailingSeparator)) << file.path().filename();
+  }
+
+  const std::string words =
+      engine::FileUtils::getInstance()->readFile(folder / "screenLib.txt").value();
+  ASSERT_FALSE(words.empty());
+  EXPECT_NE(words.back(), '\n');
+  EXPECT_NE(words.back(), '^');
+  EXPECT_EQ(words.find("^^"), std::string::npos);
+  EXPECT_NE(words.front(), '^');
+
+  std::vector<int> months;
+  ASSERT_TRUE(TableRow::readRoot("data/everyday_sign_config.xml", [&](const TableRow& root) {
+    for (const TableRow& row : root.children()) months.push_back(row["month"]);
+  }));
+  EXPECT_THAT(months, ::testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12));
 }
 
 }  // namespace
