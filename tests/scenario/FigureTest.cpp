@@ -78,6 +78,48 @@ TEST_F(FigureTest, EveryUnitHasItsIconAndFightsFromBothSides) {
   }
 }
 
+// The fights count on these events: a hit that is never fired holds a fight up for good.
+TEST_F(FigureTest, EveryAnimationFiresTheEventsThatTheFightsAwait) {
+  const auto eventsOf = [](const SkeletonData& data, const std::string& name) {
+    std::vector<int> values;
+    for (const auto& cue : data.animations.at(name).events) values.push_back(cue.value);
+    return values;
+  };
+  const auto endsInOneHit = testing::AnyOf(ElementsAre(FrameEvent::SkillSound, FrameEvent::Launch),
+                                           ElementsAre(FrameEvent::SkillSound, FrameEvent::Hit));
+  for (const auto* table : {&m_config.heroes, &m_config.monsters}) {
+    for (const auto& [id, unit] : *table) {
+      SCOPED_TRACE(id);
+      KZHeroSkeleton* figure = KZHeroSkeleton::createWithCache(id, _SKELETON_DIRECTION::Front);
+      ASSERT_TRUE(figure);
+      const SkeletonData& data = figure->getSkeleton()->getData();
+      for (const std::string facing : {"Front", "Back"}) {
+        const SkeletonData::Animation& attack = data.animations.at(facing + "_Attack");
+        // Records follow each other 0.7 s apart at the closest.
+        EXPECT_LT(attack.duration, 0.7f);
+        EXPECT_THAT(eventsOf(data, facing + "_Attack"),
+                    ElementsAre(FrameEvent::AttackSound, FrameEvent::Hit));
+        EXPECT_THAT(eventsOf(data, facing + "_Attacked"), ElementsAre(FrameEvent::Flash));
+        EXPECT_THAT(eventsOf(data, facing + "_Skill"), endsInOneHit);
+        for (const unsigned skillId : unit.skills) {
+          const s_SKILL_CONFIG* skill = findRow(m_config.skills, skillId);
+          if (!skill || skill->skill_hand_id == "0") continue;
+          EXPECT_THAT(eventsOf(data, facing + "_" + skill->skill_hand_id), endsInOneHit);
+        }
+      }
+    }
+  }
+  for (const auto& [id, skill] : m_config.skills) {
+    if (skill.skill_free_type == s_SKILL_CONFIG::kPassive) continue;
+    SCOPED_TRACE(id);
+    const std::string path = fmt::format("skillskeleton/{0}/{0}", skill.skill_landing_id);
+    auto* landing = SkeletonAnimation::create(path + ".json", path + ".atlas");
+    ASSERT_TRUE(landing);
+    EXPECT_THAT(eventsOf(landing->getData(), "Skill"),
+                ElementsAre(FrameEvent::SkillSound, FrameEvent::Hit));
+  }
+}
+
 TEST_F(FigureTest, EveryActiveSkillHasItsCardAndLandsOneHit) {
   std::vector<int> skills{-1};  // an unknown one must not hold up the fight either
   for (const auto& [id, skill] : m_config.skills) {

@@ -23,8 +23,13 @@ int winPercent(const Role& role, uint32_t monsterId) {
   return wins;
 }
 
+// What the logs have shown so far: heals, criticals, dodges and skills.
+struct Shown {
+  int heals = 0, criticals = 0, dodges = 0, skills = 0;
+};
+
 // Applies the log to both bars as the client does.
-void expectReplayable(const Fight& fight, const Side& own, const Side& enemy) {
+void expectReplayable(const Fight& fight, const Side& own, const Side& enemy, Shown& shown) {
   const gameproto::PBFightLog& log = fight.log;
   ASSERT_EQ(log.seq_times_size(), log.fight_log_size());
   const std::array<int, 2> full{static_cast<int>(log.self_camp_info().total_hp()),
@@ -39,6 +44,10 @@ void expectReplayable(const Fight& fight, const Side& own, const Side& enemy) {
     EXPECT_EQ((camp == 0 ? own : enemy).at(record.attacker_idx()).id, record.attacker_id());
     ownHits += camp == 0;
     const bool heals = record.attacker_effect() == 1;
+    shown.heals += heals;
+    shown.criticals += !heals && record.injurter_effect() == 2;
+    shown.dodges += !heals && record.injurter_effect() == 3;
+    shown.skills += record.skill_id() != 0;
     if (!heals) bars.at(1 - camp) -= record.hurt();
     bars[camp] =
         std::min(full[camp], bars[camp] + (heals ? record.hurt() : 0) + record.suck_blood());
@@ -54,6 +63,7 @@ void expectReplayable(const Fight& fight, const Side& own, const Side& enemy) {
 
 TEST_F(Fights, EveryLogReplaysToItsResult) {
   Random random(7);
+  Shown shown;
   for (const int power : {0, 4000, 12000}) {
     Side own = teamOf(roleOfPower(power, random));
     for (Fighter& fighter : own) {
@@ -64,12 +74,16 @@ TEST_F(Fights, EveryLogReplaysToItsResult) {
     for (const auto& [id, monster] : tables().monsters) enemies.push_back(monstersOf({id}));
     for (const Side& enemy : enemies) {
       SCOPED_TRACE(testing::Message() << "power " << power << " against " << enemy.front().id);
-      expectReplayable(simulate(own, enemy, random), own, enemy);
+      expectReplayable(simulate(own, enemy, random), own, enemy, shown);
       const Fight wounded = simulate(own, enemy, random, {.enemyHp = 400});
       EXPECT_EQ(wounded.log.enemy_camp_info().total_hp(), 400u);
-      expectReplayable(wounded, own, enemy);
+      expectReplayable(wounded, own, enemy, shown);
     }
   }
+  EXPECT_GT(shown.heals, 0);
+  EXPECT_GT(shown.criticals, 0);
+  EXPECT_GT(shown.dodges, 0);
+  EXPECT_GT(shown.skills, 0);
 }
 
 TEST_F(Fights, AStrongerTeamWinsMore) {

@@ -11,7 +11,8 @@ constexpr int kWaitAfterFailure = 6;
 constexpr int kTicksBetweenSpeeches = 3;
 constexpr float kSecondsPerHour = 3600;
 
-enum ZOrder { kFightZ, kGoalZ, kStripZ, kDropsZ = 10 };
+// The strip lies over the drops, which must not take the touches of its buttons.
+enum ZOrder { kFightZ, kGoalZ, kDropsZ = 10, kStripZ };
 
 template <class T>
 void discard(T*& child) {

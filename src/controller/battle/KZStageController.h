@@ -7,8 +7,8 @@ class KZStageView;
 
 class KZStageController : public Node, public KZStageViewDelegate {
  public:
-  // Where it lies among the children of the screen that opens it.
-  static constexpr int kZOrder = 10;
+  // Where it lies among the children of the screen that opens it: over the idle fight's strip.
+  static constexpr int kZOrder = 12;
 
   static KZStageController* create(Size size) { return makeAndInit<KZStageController>(size); }
   bool init(Size size);

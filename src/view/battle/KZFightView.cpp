@@ -84,8 +84,14 @@ void KZFightView::resumeJourney() {
 void KZFightView::onFindingEffect(int seconds) {
   if (!m_finder) addFinder();
   if (!m_finder) return;
-  m_finder->setVisible(seconds > 0);
+  m_searching = seconds > 0;
+  showFinder();
   m_countdown->setString(std::to_string(seconds));
+}
+
+// The rates lie where the search goes on, and are what the player asked to read.
+void KZFightView::showFinder() {
+  if (m_finder) m_finder->setVisible(m_searching && !m_scene->getLevelGetLayer()->isVisible());
 }
 
 void KZFightView::addFinder() {
@@ -138,4 +144,5 @@ void KZFightView::setLevelGet(int winRate, int coinPerHour, int expPerHour) {
 void KZFightView::setLevelGetView(bool show) {
   Node* panel = m_scene->getLevelGetLayer();
   panel->setVisible(show && !panel->isVisible());
+  showFinder();
 }

@@ -69,6 +69,7 @@ class KZFightView : public KZViewBase {
   bool onLoadFightUI(unsigned sceneId, const std::string& levelName);
   void resumeJourney();
   void addFinder();
+  void showFinder();
   void say(const KZHeroSkeleton& speaker, const std::string& line);
 
   void onShowStartAnimation(int ownHp, int enemyHp);
@@ -85,5 +86,6 @@ class KZFightView : public KZViewBase {
 
   SkeletonAnimation* m_finder = nullptr;
   GlyphLabel* m_countdown = nullptr;
+  bool m_searching = false;
   Sprite* m_bubble = nullptr;
 };

@@ -285,10 +285,13 @@ TEST_F(DataSet, GameModesHaveTheirMonstersAndDrops) {
       expectDrop(boss.drop_id);
     }
   }
+  int fillers = 0;
   for (const auto& [id, event] : config.randomEvents) {
     if (event.type == s_RAND_EVENT::Monster) expectMonster(event.monster_id);
     if (event.type != s_RAND_EVENT::Filler) expectDrop(event.drop_id);
+    fillers += event.type == s_RAND_EVENT::Filler;
   }
+  EXPECT_GE(fillers, 10) << "the roller shows ten names";
   for (unsigned grade = 1; grade <= 6; ++grade) {
     const s_DROP_CONFIG& drop = config.drops.at(config.arenaRewards.at(grade).drop_id);
     EXPECT_EQ(drop.drop_content.at(0).main_type, MainType::Currency);
