@@ -3,6 +3,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/KeyValueStore.h"
 #include "model/player/KZPlayer.h"
+#include "other/PluginChannel.h"
 #include "tests/scenario/ScenarioTest.h"
 
 namespace {
@@ -179,6 +180,22 @@ TEST_F(Login, AnUnreadableServerListEndsTheGame) {
   EXPECT_FALSE(shows("view_placard_kz"));
   tap("BoxCancel_Button");
   EXPECT_TRUE(Director::getInstance()->hasEnded());
+}
+
+// Whoever holds the user id can sign in as this player.
+TEST_F(Login, TheUserIdStaysOutOfTheLog) {
+  engine::setLogLevel(engine::LogLevel::Debug);
+  testing::internal::CaptureStderr();
+  reachRoleCreation();
+  tap("Strat_Button");
+  until("MainScene");
+  const std::string log = testing::internal::GetCapturedStderr();
+  engine::setLogLevel(engine::LogLevel::Info);
+
+  const std::string userId = PluginChannel::getInstance()->getUserId();
+  ASSERT_FALSE(userId.empty());
+  EXPECT_THAT(log, testing::HasSubstr("Login Success"));
+  EXPECT_THAT(log, testing::Not(testing::HasSubstr(userId)));
 }
 
 TEST_F(Login, ALogOffWhileLoadingLeadsToASecondLogin) {
