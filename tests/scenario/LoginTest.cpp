@@ -4,6 +4,7 @@
 #include "engine/io/KeyValueStore.h"
 #include "model/player/KZPlayer.h"
 #include "other/PluginChannel.h"
+#include "other/Shortcuts.h"
 #include "tests/scenario/ScenarioTest.h"
 
 namespace {
@@ -69,6 +70,18 @@ TEST_F(Login, TheSplashFadesIntoTheTitleScreenWhoseMusicRestsInTheBackground) {
   EXPECT_TRUE(audio->isMusicPaused() && !Director::getInstance()->isAnimating());
   game().application().applicationWillEnterForeground();
   EXPECT_TRUE(!audio->isMusicPaused() && Director::getInstance()->isAnimating());
+}
+
+TEST_F(Login, ABrokenTableIsOwnedUpToAndTheLoginGoesOn) {
+  std::filesystem::create_directories(game().dataDir() / "data");
+  FileUtils::writeFile(game().dataDir() / "data/skill_config.xml", "<table><row");
+  game().allowMissing("data/skill_config.xml");
+  config()->loaded = false;  // the server has read them, but a client must too
+  reachTitleScreen();
+  EXPECT_TRUE(shows("Text_Tip"));
+  EXPECT_FALSE(config()->loaded);
+  tap("Ok_Button");
+  until("CreateRole");
 }
 
 TEST_F(Login, ANewPlayerSeesTheIntroOnceAndComesBackToTheSameRole) {
