@@ -3,6 +3,8 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/KeyValueStore.h"
 #include "model/player/KZPlayer.h"
+#include "other/PluginChannel.h"
+#include "other/Shortcuts.h"
 #include "tests/scenario/ScenarioTest.h"
 
 namespace {
@@ -68,6 +70,18 @@ TEST_F(Login, TheSplashFadesIntoTheTitleScreenWhoseMusicRestsInTheBackground) {
   EXPECT_TRUE(audio->isMusicPaused() && !Director::getInstance()->isAnimating());
   game().application().applicationWillEnterForeground();
   EXPECT_TRUE(!audio->isMusicPaused() && Director::getInstance()->isAnimating());
+}
+
+TEST_F(Login, ABrokenTableIsOwnedUpToAndTheLoginGoesOn) {
+  std::filesystem::create_directories(game().dataDir() / "data");
+  FileUtils::writeFile(game().dataDir() / "data/skill_config.xml", "<table><row");
+  game().allowMissing("data/skill_config.xml");
+  config()->loaded = false;  // the server has read them, but a client must too
+  reachTitleScreen();
+  EXPECT_TRUE(shows("Text_Tip"));
+  EXPECT_FALSE(config()->loaded);
+  tap("Ok_Button");
+  until("CreateRole");
 }
 
 TEST_F(Login, ANewPlayerSeesTheIntroOnceAndComesBackToTheSameRole) {
@@ -179,6 +193,22 @@ TEST_F(Login, AnUnreadableServerListEndsTheGame) {
   EXPECT_FALSE(shows("view_placard_kz"));
   tap("BoxCancel_Button");
   EXPECT_TRUE(Director::getInstance()->hasEnded());
+}
+
+// Whoever holds the user id can sign in as this player.
+TEST_F(Login, TheUserIdStaysOutOfTheLog) {
+  engine::setLogLevel(engine::LogLevel::Debug);
+  testing::internal::CaptureStderr();
+  reachRoleCreation();
+  tap("Strat_Button");
+  until("MainScene");
+  const std::string log = testing::internal::GetCapturedStderr();
+  engine::setLogLevel(engine::LogLevel::Info);
+
+  const std::string userId = PluginChannel::getInstance()->getUserId();
+  ASSERT_FALSE(userId.empty());
+  EXPECT_THAT(log, testing::HasSubstr("Login Success"));
+  EXPECT_THAT(log, testing::Not(testing::HasSubstr(userId)));
 }
 
 TEST_F(Login, ALogOffWhileLoadingLeadsToASecondLogin) {
