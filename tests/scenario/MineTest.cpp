@@ -146,6 +146,23 @@ TEST_F(Mine, RepliesKeepTheirCellsWhenTheMapHasClosedOrADigIsRefused) {
   expectServerAgrees();
 }
 
+TEST_F(Mine, ADigWhoseReplyFindsTheMinesClosedIsForgottenOnReturn) {
+  enterLayout();
+  tap("Button_EnterGeoCopy");
+  server().gateway().setReplyDelay(2);
+  tap(cell(0, 0));
+  tap("Association_Bg");
+  gone("ctr_geocach_map_kz");
+  wait(3);
+  server().gateway().setReplyDelay(0);
+
+  tap("Mine_Bg");
+  until("FloorText");
+  tap("Button_EnterGeoCopy");
+  digAt(2, 0);
+  expectSameFloor();
+}
+
 TEST_F(Mine, ALostFightLeavesTheMonsterStanding) {
   constexpr unsigned kDemonLord = 21304;
   server().editRole(roleId(), [](server::Role& role) {
