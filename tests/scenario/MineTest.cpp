@@ -34,8 +34,9 @@ class Mine : public ScenarioTest {
     until("FloorText");
   }
 
-  void enterLayout(unsigned keeper = 21006) {
-    enterWith([keeper](server::Role& role) {
+  void enterLayout(unsigned keeper = 21006, const std::function<void(server::Role&)>& also = {}) {
+    enterWith([keeper, also](server::Role& role) {
+      if (also) also(role);
       gameobj::MapInfo& map = *role.state.mutable_mines(0);
       for (int i = 0; i < kRows * kColumns; ++i) {
         const size_t row = i / kColumns;
@@ -144,6 +145,43 @@ TEST_F(Mine, RepliesKeepTheirCellsWhenTheMapHasClosedOrADigIsRefused) {
   digAt(2, 0);
   expectSameFloor();
   expectServerAgrees();
+}
+
+TEST_F(Mine, ADigWhoseReplyFindsTheMinesClosedIsForgottenOnReturn) {
+  enterLayout();
+  tap("Button_EnterGeoCopy");
+  server().gateway().setReplyDelay(2);
+  tap(cell(0, 0));
+  tap("Association_Bg");
+  gone("ctr_geocach_map_kz");
+  wait(3);
+  server().gateway().setReplyDelay(0);
+
+  tap("Mine_Bg");
+  until("FloorText");
+  tap("Button_EnterGeoCopy");
+  digAt(2, 0);
+  expectSameFloor();
+}
+
+TEST_F(Mine, ItsPanelsTakeTheTouchesMeantForWhatLiesBelow) {
+  const unsigned firstBomb = config()->getMineConfig(_MINE_AREA_TYPE::First)->bomb_ids[0];
+  enterLayout(21006, [firstBomb](server::Role& role) {
+    server::findBy(*role.state.mutable_bombs(), &gameobj::BombInfo::bomb_id, firstBomb)
+        ->set_remain_count(0);
+  });
+  tap("Button_CleanOutGeoCopy");
+  tapOver("Button_EnterGeoCopy");
+  gone("view_geocach_clean_kz");
+  EXPECT_FALSE(shows("view_geocach_map_kz"));
+
+  tap("Button_EnterGeoCopy");
+  tap("Bomb_HighBg1");
+  until("Panel_BuyBomb");
+  tapOver(cell(0, 0));
+  EXPECT_FALSE(shows("Panel_BuyBomb"));
+  wait(1);
+  EXPECT_EQ(server().gateway().requestCount(Msg_Dig_Up_Map_Slot_Req), 0);
 }
 
 TEST_F(Mine, ALostFightLeavesTheMonsterStanding) {

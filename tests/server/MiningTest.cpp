@@ -20,14 +20,18 @@ class MiningTest : public ServerTest {
     return {index / kColumns, index % kColumns};
   }
 
-  ReplyCode dig(PBTreasureHunt::DigObjType type, Place place, uint32_t bombId = 0) {
+  Reply digReply(PBTreasureHunt::DigObjType type, Place place, uint32_t bombId = 0) {
     PBTreasureHunt request;
     request.set_map_level(1);
     request.set_row_num(place.row + 1);
     request.set_col_num(place.column + 1);
     request.set_dig_type(type);
     request.set_bomb_id(bombId);
-    return ask(Msg_Dig_Up_Map_Slot_Req, request).code;
+    return ask(Msg_Dig_Up_Map_Slot_Req, request);
+  }
+
+  ReplyCode dig(PBTreasureHunt::DigObjType type, Place place, uint32_t bombId = 0) {
+    return digReply(type, place, bombId).code;
   }
 };
 
@@ -53,6 +57,41 @@ TEST_F(MiningTest, TheWeakestBombUncoversAllOfEveryFloor) {
     }
     ASSERT_EQ(std::pair(keys, exits), std::pair(1, 1));
   }
+}
+
+// The client builds a new map view for every floor that a reply brings, and counts its bombs anew.
+TEST_F(MiningTest, RepliesBringEveryOpenAreaAndANewFloorOnlyWhenOneIsReached) {
+  const PBTreasureHunt entered = enter();
+  ASSERT_EQ(entered.map_info_size(), 3);
+  for (const auto& floor : entered.map_info()) EXPECT_EQ(floor.map_slots_size(), kRows * kColumns);
+
+  const Reply blasted = digReply(PBTreasureHunt::Slot, firstCell(kEmpty, kOpen), 11);
+  ASSERT_EQ(blasted.code, ReplyCode::DigDone);
+  EXPECT_FALSE(blasted.as<PBTreasureHunt>().bomb_info().empty());
+  EXPECT_TRUE(blasted.as<PBTreasureHunt>().map_info().empty());
+
+  const Place item = firstCell(kItem, kCovered);
+  edit([item](Role& role) {
+    auto& cell = cellAt(*role.state.mutable_mines(0), item);
+    cell.set_slot_status(kOpen);
+    cell.set_slot_hp(0);
+  });
+  const Reply collected = digReply(PBTreasureHunt::Stone, item);
+  ASSERT_EQ(collected.code, ReplyCode::DigDone);
+  EXPECT_TRUE(collected.as<PBTreasureHunt>().map_info().empty());
+  EXPECT_EQ(dig(PBTreasureHunt::Stone, item), ReplyCode::DigFailed) << "collected twice";
+
+  const Place exit = firstCell(kExit, kCovered);
+  edit([exit](Role& role) {
+    gameobj::MapInfo& floor = *role.state.mutable_mines(0);
+    floor.set_exit_open(true);
+    cellAt(floor, exit).set_slot_status(kOpen);
+    cellAt(floor, exit).set_slot_hp(0);
+  });
+  const PBTreasureHunt left = digReply(PBTreasureHunt::Exit, exit).as<PBTreasureHunt>();
+  ASSERT_EQ(left.map_info_size(), 1);
+  EXPECT_EQ(left.map_info(0).map_floor(), 2u);
+  EXPECT_EQ(left.map_info(0).map_slots_size(), kRows * kColumns);
 }
 
 TEST_F(MiningTest, WhatCannotBeDugIsRefused) {
