@@ -129,6 +129,48 @@ TEST_F(ChatTest, EmoticonsAreTypedAsCodesUpToTheLimit) {
             std::string(39, 'a') + "/03/");
 }
 
+// Counts what the kit reports of fetching and playing.
+struct Reports : kit::YVListern::YVDownLoadFileListern, kit::YVListern::YVFinishPlayListern {
+  Reports() {
+    kit::YVPlatform::getSingletonPtr()->addDownLoadFileListern(this);
+    kit::YVPlatform::getSingletonPtr()->addFinishPlayListern(this);
+  }
+  ~Reports() override {
+    kit::YVPlatform::getSingletonPtr()->delDownLoadFileListern(this);
+    kit::YVPlatform::getSingletonPtr()->delFinishPlayListern(this);
+  }
+  void onDownLoadFileListern(const kit::VoiceFile&) override { ++fetched; }
+  void onFinishPlayListern(const kit::YVResult& result) override { played += result.succeeded; }
+
+  int fetched = 0;
+  int played = 0;
+};
+
+TEST_F(ChatTest, FetchingAndPlayingEndWithAReportUnlessStopped) {
+  tap("Chat_Button");
+  tap("Input_Btn");
+  talkFor(1.5f);
+  until("kz_chat_tem_audio");
+  Reports reports;
+
+  chat().playerAudio(0);
+  tools().stopPlay();
+  wait(1);
+  EXPECT_EQ(reports.fetched, 0);
+
+  chat().playerAudio(0);
+  untilTrue([] { return tools().isPlaying(); });
+  tools().stopPlay();
+  wait(3);
+  EXPECT_EQ(reports.fetched, 1);
+  EXPECT_EQ(reports.played, 0);
+
+  chat().playerAudio(0);
+  wait(3);
+  EXPECT_EQ(reports.fetched, 2);
+  EXPECT_EQ(reports.played, 1);
+}
+
 TEST_F(ChatTest, AVoiceThatCannotBeFetchedStillGivesTheMusicBack) {
   tap("Chat_Button");
   tap("Input_Btn");

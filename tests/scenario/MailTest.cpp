@@ -57,6 +57,7 @@ TEST_F(MailTest, AMailCountsDownAndItsExpiryIsToldOnce) {
   gone("view_tip_kz", 2);
   wait(1.2f);
   EXPECT_FALSE(shows("view_tip_kz"));
+  expectServerAgrees();
 }
 
 TEST_F(MailTest, AFullBagTakesNoProps) {

@@ -71,6 +71,38 @@ void addBags(Facts& facts) {
   }
 }
 
+std::vector<unsigned> idsOf(const auto& others) {
+  std::vector<unsigned> ids;
+  for (const s_FRIEND_INFO& other : others) ids.push_back(other.friend_id);
+  return ids;
+}
+
+// Told only once the start-up popups have had their turn.
+Facts socialFacts() {
+  Facts facts;
+  for (const CLIENT_MAIL_INFO& mail : player()->getPlayerAllMailInfo()) {
+    std::vector<std::string> attachments;
+    for (const auto& [type, id, count] : mail.attachments) {
+      attachments.push_back(fmt::format("{} of {}:{}", count, static_cast<int>(type), id));
+    }
+    facts[fmt::format("mail {}", mail.mail_id)] =
+        fmt::format("\"{}\", open {} to {}, with {}", mail.mail_title, mail.mail_open_time,
+                    mail.mail_expire, attachments);
+  }
+  facts["friends"] = fmt::format("{}", idsOf(player()->getFriendInfo()));
+  facts["friend requests"] = fmt::format("{}", idsOf(player()->getFriendReqInfo()));
+
+  const SignState& sign = player()->m_sign;
+  facts["sign-in"] = fmt::format("month {}, {} days, today {}, packages {}", sign.now_time,
+                                 sign.sign_day, sign.is_sign_today, sign.receive_reward);
+  // The counts of the day's deeds are the server's; the activity screen asks for them anew.
+  const ActivityState& activity = player()->m_activity;
+  facts["activities"] =
+      fmt::format("{} points, tasks taken {}, boxes taken {}", activity.total_active_num,
+                  activity.task_log, activity.receive_reward);
+  return facts;
+}
+
 Facts currentFacts() {
   Facts facts;
   addRole(facts);
@@ -105,6 +137,7 @@ void ScenarioTest::expectServerAgrees() {
   const auto fights = [this] { return server().gateway().requestCount(Msg_On_Hook_Fight_Req); };
   for (int before = -1; std::exchange(before, fights()) != fights();) step(kRoundTripFrames);
   const Facts held = currentFacts();
+  const Facts heldSocial = socialFacts();
 
   game().quit();
   const auto greetings = [this] { return server().gateway().requestCount(Msg_Offline_Award_Req); };
@@ -116,4 +149,7 @@ void ScenarioTest::expectServerAgrees() {
   const std::string lines = differences(held, currentFacts());
   EXPECT_TRUE(lines.empty()) << lines;
   closeStartUpPopups();
+  step(kRoundTripFrames);
+  const std::string socialLines = differences(heldSocial, socialFacts());
+  EXPECT_TRUE(socialLines.empty()) << socialLines;
 }
