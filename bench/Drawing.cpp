@@ -48,6 +48,13 @@ double seconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+// Of this thread alone: what the engine itself spends, apart from OpenGL's own threads.
+double threadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 double processSeconds() {
   timespec now{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
@@ -237,34 +244,42 @@ void movingSpritesAgainstABareLoop(benchmark::State& state) {
   if (!Stage::open(state)) return;
   Director& director = *Director::getInstance();
   addMovingSprites(*runningScene(), kSprites);
-  BareLoop bare(*ImageCache::getInstance()->getImage("f0"));
+  BareLoop loop(*ImageCache::getInstance()->getImage("f0"));
   for (int warmUp = 0; warmUp < 10; ++warmUp) {
     director.step();
     director.draw();
-    bare.frame();
+    loop.frame();
   }
   glFinish();
 
-  double engineSeconds = 0;
-  double bareSeconds = 0;
+  // Wall time of whole frames, and this thread's time until OpenGL has the quads.
+  double engine = 0, bare = 0, engineWork = 0, bareWork = 0;
   for ([[maybe_unused]] auto turn : state) {
     const double start = seconds();
+    const double startWork = threadSeconds();
     director.step();
     director.draw();
+    engineWork += threadSeconds() - startWork;
     glFinish();
     const double middle = seconds();
-    bare.frame();
+    const double middleWork = threadSeconds();
+    loop.frame();
+    bareWork += threadSeconds() - middleWork;
     glFinish();
     const double end = seconds();
-    engineSeconds += middle - start;
-    bareSeconds += end - middle;
+    engine += middle - start;
+    bare += end - middle;
     state.SetIterationTime(middle - start);
   }
-  const auto frames = static_cast<double>(state.iterations());
+  const auto perFrame = [frames = static_cast<double>(state.iterations())](double total) {
+    return 1000 * total / frames;
+  };
   state.counters["draw_calls"] = director.getDrawCalls();
-  state.counters["engine_ms"] = 1000 * engineSeconds / frames;
-  state.counters["bare_ms"] = 1000 * bareSeconds / frames;
-  state.counters["ratio"] = engineSeconds / bareSeconds;
+  state.counters["engine_ms"] = perFrame(engine);
+  state.counters["bare_ms"] = perFrame(bare);
+  state.counters["ratio"] = engine / bare;
+  state.counters["engine_cpu_ms"] = perFrame(engineWork);
+  state.counters["bare_cpu_ms"] = perFrame(bareWork);
 }
 
 // Three hundred labels in several sizes and looks, wrapped and outlined.
