@@ -53,6 +53,11 @@ TEST_F(RenderTest, StencilsNestInvertAndHeedTheirThreshold) {
   EXPECT_EQ(colorAt({400, 200}), kBlack);
   hole->setAlphaThreshold(0.6f);
   EXPECT_EQ(colorAt({50, 50}), kBlue);
+
+  outer->getStencil()->runAction(act::moveBy(1, {300, 0}));
+  wait(1);
+  EXPECT_EQ(colorAt({400, 200}), kBlue);
+  EXPECT_EQ(colorAt({200, 200}), kBlack);
 }
 
 TEST_F(RenderTest, NineSlicesKeepTheirBordersAlsoWhenMirrored) {

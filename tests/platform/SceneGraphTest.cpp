@@ -65,6 +65,31 @@ TEST_F(SceneGraphTest, EventsReachRunningNodesFrontFirstAndMayNest) {
   EXPECT_THAT(trace, ElementsAre("front", "7", "child", "parent"));
 }
 
+TEST_F(SceneGraphTest, AClosingScreenDeafensItselfAloneAndAListenerMayRemoveItsNode) {
+  Trace trace;
+  const auto listener = [&](const char* name, int z) {
+    Node* node = scene()->addChild(make<Node>(), z);
+    node->listen("refresh", [&trace, name] { trace.emplace_back(name); });
+    return node;
+  };
+  Node* closing = listener("closing", 1);
+  listener("beneath", 0);
+  Node* leaving = scene()->addChild(make<Node>(), 2);
+  leaving->listen("refresh", [&trace, leaving] {
+    leaving->removeFromParent();
+    trace.emplace_back("leaving");
+  });
+
+  closing->stopListening("refresh");
+  dispatchEvent("refresh");
+  dispatchEvent("refresh");
+  EXPECT_THAT(trace, ElementsAre("leaving", "beneath", "beneath"));
+
+  events().removeByName("refresh");
+  dispatchEvent("refresh");
+  EXPECT_EQ(trace.size(), 3u);
+}
+
 TEST_F(SceneGraphTest, ANodeMayRemoveItsParentInATimerAndTakesAllItOwnedAlong) {
   const int objects = Ref::liveCount();
   const int listeners = events().listenerCount() + notifications().listenerCount();
@@ -107,6 +132,29 @@ TEST_F(SceneGraphTest, TimersWaitForEnterPauseOnExitAndAreNeverDoubled) {
   scene()->onEnter();
   wait(0.5f);
   EXPECT_EQ(calls, 3);
+}
+
+TEST_F(SceneGraphTest, ActionsWaitForEnterRunWhileHiddenAndPauseWithTheirSubtree) {
+  const RefPtr<Node> parent = make<Node>();
+  Node* child = parent->addChild(make<Node>());
+  child->setVisible(false);
+  child->runAction(act::moveBy(2, {120, 0}));
+  wait(1);
+  EXPECT_EQ(child->getPositionX(), 0);
+
+  scene()->addChild(parent.get());
+  wait(1);
+  EXPECT_NEAR(child->getPositionX(), 60, 0.01);
+
+  parent->onExit();
+  wait(1);
+  EXPECT_NEAR(child->getPositionX(), 60, 0.01);
+  parent->onEnter();
+  parent->onEnter();
+  wait(0.5f);
+  EXPECT_NEAR(child->getPositionX(), 90, 0.01);
+  wait(0.5f);
+  EXPECT_EQ(child->getPositionX(), 120);
 }
 
 TEST_F(SceneGraphTest, ANodeMovedAfterCleanUpStillTakesTouches) {

@@ -134,6 +134,7 @@ TEST_F(WidgetTest, AFlingGoesOnAfterTheFingerLiftsAndComesToRest) {
 TEST_F(WidgetTest, ATableReusesCellsAndReportsTapsButNotDrags) {
   for (const Direction direction : {Direction::Vertical, Direction::Horizontal}) {
     auto* table = scene()->addChild(make<NumberTable>(Size(400, 400), direction));
+    table->setAnchorPoint(kAnchorMiddle);  // which a table ignores, as a layer does
     EXPECT_TRUE(table->cellAtIndex(3));
     EXPECT_FALSE(table->cellAtIndex(4));
     touch({60, 340});

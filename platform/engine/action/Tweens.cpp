@@ -1,6 +1,7 @@
 // The actions that change one property of a node.
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "engine/action/Actions.h"
 #include "engine/scene/Sprite.h"
@@ -11,27 +12,37 @@ namespace {
 constexpr float kFullTurn = 360;
 constexpr uint8_t kOpaque = 255;
 
-// Reads where its node starts from each time it starts, so that it can be repeated. What
-// `prepare` has captured outlives the function that it returns.
+using Undo = std::function<IntervalAction*()>;
+
+// Reads what it needs of its node each time it starts, so that it can be repeated: `begin` gives
+// the state that `apply` moves on. Both are made once, so a restart costs no memory.
+template <class Begin, class Apply>
 class Tween : public IntervalAction {
  public:
-  using Apply = std::function<void(float progress)>;
-  using Prepare = std::function<Apply(Node* node)>;
-  using Undo = std::function<IntervalAction*()>;
+  using State = std::invoke_result_t<Begin, Node*>;
 
-  Tween(float seconds, Prepare prepare, Undo undo = {})
-      : IntervalAction(seconds), m_prepare(std::move(prepare)), m_undo(std::move(undo)) {}
+  Tween(float seconds, Begin begin, Apply apply, Undo undo)
+      : IntervalAction(seconds),
+        m_begin(std::move(begin)),
+        m_apply(std::move(apply)),
+        m_undo(std::move(undo)) {}
 
   IntervalAction* reverse() const override { return m_undo ? m_undo() : nullptr; }
 
  private:
-  void onStart() override { m_apply = m_prepare(getTarget()); }
-  void update(float progress) override { m_apply(progress); }
+  void onStart() override { m_state = m_begin(getTarget()); }
+  void update(float progress) override { m_apply(getTarget(), m_state, progress); }
 
-  Prepare m_prepare;
-  Undo m_undo;
+  Begin m_begin;
   Apply m_apply;
+  Undo m_undo;
+  State m_state{};
 };
+
+template <class Begin, class Apply>
+IntervalAction* tween(float seconds, Begin begin, Apply apply, Undo undo = {}) {
+  return make<Tween<Begin, Apply>>(seconds, std::move(begin), std::move(apply), std::move(undo));
+}
 
 class Instant : public IntervalAction {
  public:
@@ -44,16 +55,27 @@ class Instant : public IntervalAction {
   std::function<void(Node*)> m_effect;
 };
 
+// Where a path started, where it last put its node, and what else has moved the node since.
+struct Trail {
+  Vec2 start;
+  Vec2 last;
+  Vec2 drift;
+};
+
 // Follows a path, and carries along whatever else moves the node meanwhile.
-Tween::Prepare following(std::function<Vec2(Vec2 start, float progress)> path) {
-  return [path = std::move(path)](Node* node) {
-    const Vec2 start = node->getPosition();
-    return [&path, node, start, last = start, drift = Vec2()](float t) mutable {
-      drift += node->getPosition() - last;
-      last = path(start, t) + drift;
-      node->setPosition(last);
-    };
-  };
+template <class Path>
+IntervalAction* following(float seconds, Path path, Undo undo = {}) {
+  return tween(
+      seconds,
+      [](Node* node) {
+        return Trail{node->getPosition(), node->getPosition(), {}};
+      },
+      [path](Node* node, Trail& trail, float t) {
+        trail.drift += node->getPosition() - trail.last;
+        trail.last = path(trail.start, t) + trail.drift;
+        node->setPosition(trail.last);
+      },
+      std::move(undo));
 }
 
 Vec2 mix(Vec2 from, Vec2 to, float t) {
@@ -74,106 +96,103 @@ Vec2 hop(float height, int jumps, float progress) {
   return {0, 4 * height * t * (1 - t)};
 }
 
-Tween::Prepare fading(uint8_t to) {
-  return [to](Node* node) {
-    return [=, from = node->getOpacity()](float t) { node->setOpacity(mix(from, to, t)); };
-  };
+IntervalAction* fading(float seconds, uint8_t to, Undo undo = {}) {
+  return tween(
+      seconds, [](Node* node) { return node->getOpacity(); },
+      [to](Node* node, uint8_t from, float t) { node->setOpacity(mix(from, to, t)); },
+      std::move(undo));
 }
 
 }  // namespace
 
 IntervalAction* moveTo(float seconds, Vec2 position) {
-  return make<Tween>(seconds,
-                     following([=](Vec2 start, float t) { return mix(start, position, t); }));
+  return following(seconds, [=](Vec2 start, float t) { return mix(start, position, t); });
 }
 
 IntervalAction* moveBy(float seconds, Vec2 offset) {
-  return make<Tween>(seconds, following([=](Vec2 start, float t) { return start + offset * t; }),
-                     [=] { return moveBy(seconds, -offset); });
+  return following(
+      seconds, [=](Vec2 start, float t) { return start + offset * t; },
+      [=] { return moveBy(seconds, -offset); });
 }
 
 IntervalAction* jumpTo(float seconds, Vec2 position, float height, int jumps) {
-  return make<Tween>(seconds, following([=](Vec2 start, float t) {
-                       return mix(start, position, t) + hop(height, jumps, t);
-                     }));
+  return following(seconds, [=](Vec2 start, float t) {
+    return mix(start, position, t) + hop(height, jumps, t);
+  });
 }
 
 IntervalAction* jumpBy(float seconds, Vec2 offset, float height, int jumps) {
-  return make<Tween>(seconds, following([=](Vec2 start, float t) {
-                       return start + offset * t + hop(height, jumps, t);
-                     }));
+  return following(seconds,
+                   [=](Vec2 start, float t) { return start + offset * t + hop(height, jumps, t); });
 }
 
 IntervalAction* bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 position) {
-  return make<Tween>(seconds, following([=](Vec2 start, float t) {
-                       const float u = 1 - t;
-                       return start * (u * u * u) + control1 * (3 * u * u * t) +
-                              control2 * (3 * u * t * t) + position * (t * t * t);
-                     }));
+  return following(seconds, [=](Vec2 start, float t) {
+    const float u = 1 - t;
+    return start * (u * u * u) + control1 * (3 * u * u * t) + control2 * (3 * u * t * t) +
+           position * (t * t * t);
+  });
 }
 
 IntervalAction* scaleTo(float seconds, float scale) { return scaleTo(seconds, scale, scale); }
 
 IntervalAction* scaleTo(float seconds, float x, float y) {
-  return make<Tween>(seconds, [=](Node* node) {
-    return [=, from = Vec2(node->getScaleX(), node->getScaleY())](float t) {
-      node->setScale(std::lerp(from.x, x, t), std::lerp(from.y, y, t));
-    };
-  });
+  return tween(
+      seconds, [](Node* node) { return Vec2(node->getScaleX(), node->getScaleY()); },
+      [=](Node* node, Vec2 from, float t) {
+        node->setScale(std::lerp(from.x, x, t), std::lerp(from.y, y, t));
+      });
 }
 
 IntervalAction* rotateTo(float seconds, float degrees) {
-  return make<Tween>(seconds, [=](Node* node) {
-    const float turn = std::remainder(degrees - node->getRotation(), kFullTurn);
-    return [=](float t) { node->setRotation(degrees - turn * (1 - t)); };
-  });
+  return tween(
+      seconds, [=](Node* node) { return std::remainder(degrees - node->getRotation(), kFullTurn); },
+      [=](Node* node, float turn, float t) { node->setRotation(degrees - turn * (1 - t)); });
 }
 
 IntervalAction* rotateBy(float seconds, float degrees) {
-  return make<Tween>(seconds, [=](Node* node) {
-    // Whole turns are dropped, or an endless spin would run out of precision.
-    const float from = std::fmod(node->getRotation(), kFullTurn);
-    return [=](float t) { node->setRotation(from + degrees * t); };
-  });
+  return tween(
+      seconds,
+      // Whole turns are dropped, or an endless spin would run out of precision.
+      [](Node* node) { return std::fmod(node->getRotation(), kFullTurn); },
+      [=](Node* node, float from, float t) { node->setRotation(from + degrees * t); });
 }
 
-IntervalAction* fadeTo(float seconds, uint8_t opacity) {
-  return make<Tween>(seconds, fading(opacity));
-}
+IntervalAction* fadeTo(float seconds, uint8_t opacity) { return fading(seconds, opacity); }
 
 IntervalAction* fadeIn(float seconds) {
-  return make<Tween>(seconds, fading(kOpaque), [=] { return fadeOut(seconds); });
+  return fading(seconds, kOpaque, [=] { return fadeOut(seconds); });
 }
 
 IntervalAction* fadeOut(float seconds) {
-  return make<Tween>(seconds, fading(0), [=] { return fadeIn(seconds); });
+  return fading(seconds, 0, [=] { return fadeIn(seconds); });
 }
 
 IntervalAction* tintTo(float seconds, Color3B color) {
-  return make<Tween>(seconds, [=](Node* node) {
-    return [=, from = node->getColor()](float t) {
-      node->setColor({mix(from.r, color.r, t), mix(from.g, color.g, t), mix(from.b, color.b, t)});
-    };
-  });
+  return tween(
+      seconds, [](Node* node) { return node->getColor(); },
+      [=](Node* node, Color3B from, float t) {
+        node->setColor({mix(from.r, color.r, t), mix(from.g, color.g, t), mix(from.b, color.b, t)});
+      });
 }
 
 IntervalAction* blink(float seconds, int blinks) {
-  return make<Tween>(seconds, [=](Node* node) {
-    return [=, wasVisible = node->isVisible()](float t) {
-      node->setVisible(t < 1 ? phase(t, blinks) >= 0.5f : wasVisible);
-    };
-  });
+  return tween(
+      seconds, [](Node* node) { return node->isVisible(); },
+      [=](Node* node, bool wasVisible, float t) {
+        node->setVisible(t < 1 ? phase(t, blinks) >= 0.5f : wasVisible);
+      });
 }
 
 IntervalAction* animate(const std::vector<SpriteFrame*>& frames, float secondsPerFrame) {
-  const std::vector<RefPtr<SpriteFrame>> kept(frames.begin(), frames.end());
   const auto count = static_cast<float>(frames.size());
-  return make<Tween>(count * secondsPerFrame, [=](Node* node) {
-    return [&kept, count, sprite = dynamic_cast<Sprite*>(node)](float t) {
-      if (!sprite || kept.empty()) return;
-      sprite->setSpriteFrame(kept[static_cast<size_t>(std::clamp(t * count, 0.f, count - 1))]);
-    };
-  });
+  return tween(
+      count * secondsPerFrame, [](Node* node) { return dynamic_cast<Sprite*>(node); },
+      [kept = std::vector<RefPtr<SpriteFrame>>(frames.begin(), frames.end()), count](
+          Node*, Sprite* sprite, float t) {
+        if (!sprite || kept.empty()) return;
+        sprite->setSpriteFrame(kept[static_cast<size_t>(std::clamp(t * count, 0.f, count - 1))]);
+      });
 }
 
 IntervalAction* call(std::function<void()> callback) {

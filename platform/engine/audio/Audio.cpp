@@ -69,7 +69,12 @@ class Audio::Mixer {
 
   void playEffect(const std::string& path) {
     Chunk& chunk = m_effects[path];
-    if (!chunk) chunk.reset(Mix_LoadWAV(path.c_str()));
+    if (!chunk) {
+      // The mixer forgets to close a file that it cannot decode, so it is closed here.
+      SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+      if (file) chunk.reset(Mix_LoadWAV_RW(file, 0));
+      if (file) SDL_RWclose(file);
+    }
     if (!chunk) return logMissing("sound", path);
     Mix_PlayChannel(kAnyFreeVoice, chunk.get(), 0);
   }

@@ -45,9 +45,19 @@ void chooseDrivers(bool headless) {
   }
 }
 
+// Probing for a display that is not there makes the libraries below SDL print lines of their own.
+bool mayHaveDisplay() {
+  return SDL_getenv("SDL_VIDEODRIVER") || SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options) {
+  if (!options.headless && !mayHaveDisplay()) {
+    logError(
+        "cannot open a window, as there is no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    return nullptr;
+  }
   chooseDrivers(options.headless);
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

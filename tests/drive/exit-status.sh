@@ -1,0 +1,28 @@
+#!/bin/bash
+# The driver fails, and says why, when a command fails or the game missed a resource that the
+# script did not allow; otherwise it succeeds.
+set -uo pipefail
+
+drive=$1
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+mkdir "$folder/scene"
+echo '<scene><image name="Stain" image="nowhere.png" size="100"/></scene>' >"$folder/scene/Stained.xml"
+status=0
+
+# expect STATUS TEXT SCRIPT: the exit status, and a text that the error output holds.
+expect() {
+  local errors
+  errors=$(printf '%b\n' "$3" | "$drive" --no-server --data-dir "$folder" 2>&1 >/dev/null)
+  local actual=$?
+  if ((actual != $1)) || [[ $errors != *"$2"* ]]; then
+    echo "for \"$3\": exit $actual, expected $1 with \"$2\"; it said: $errors"
+    status=1
+  fi
+}
+
+expect 0 "" 'wait 1'
+expect 1 "Nowhere does not show" 'tap Nowhere'
+expect 1 "missed nowhere.png" 'scene Stained'
+expect 0 "" 'allow nowhere.png\nscene Stained'
+exit $status
