@@ -33,6 +33,7 @@ class Gateway {
   // Faults, for tests.
   void cutConnections();
   void refuseNext(MsgType type) { m_refusals.insert(type); }
+  void refuseNothing() { m_refusals.clear(); }
   void setReplyDelay(double seconds) { m_replyDelay = seconds; }
 
   // How many requests of that type have come in.

@@ -59,6 +59,7 @@ class RoughHandlingTest : public ScenarioTest {
   // The server is prompt again: whatever is under way comes to an end by itself.
   void settle() {
     server().gateway().setReplyDelay(0);
+    server().gateway().refuseNothing();
     wait(10);
     gone("view_wait_kz", kLongPatience);
     gone("ctr_qte_fight_kz", 10 * kLongPatience);
