@@ -59,7 +59,6 @@ KZGuideSystem::KZGuideSystem() {
   setTouchEnabled(true);
 
   m_hole = make<Sprite>("bg111.png");
-  m_hole->setName("GuideHole");
   auto* clip = addChild(make<ClippingNode>(m_hole));
   clip->setInverted(true);
   clip->setAlphaThreshold(0.5f);
