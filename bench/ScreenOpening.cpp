@@ -7,46 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "Screens.h"
 #include "drive/Driver.h"
 #include "engine/scene/Director.h"
 
 namespace {
 
-struct Screen {
-  const char* name;
-  std::vector<std::string> before;  // taps from the idle hub to where the screen is opened
-  std::string opener;
-  std::string shown;               // the node that stands once it has opened
-  std::vector<std::string> after;  // taps back to the idle hub
-};
-
-const std::vector<std::string> kToHero = {"Team_Bg", "HeroSlot20001"};
-const std::vector<std::string> kFromHero = {"Button_Close_HeroInfo", "Fight_Bg"};
-
-std::vector<std::string> then(std::vector<std::string> first,
-                              const std::vector<std::string>& more) {
-  first.insert(first.end(), more.begin(), more.end());
-  return first;
-}
-
-const Screen kScreens[] = {
-    {"line-up", {}, "Team_Bg", "view_hero_embattle_kz", {"Fight_Bg"}},
-    {"hero detail", {"Team_Bg"}, "HeroSlot20001", "view_hero_info_kz", kFromHero},
-    {"level-up panel", kToHero, "Button_Up_Level", "HeroLevelUpgradeView",
-     then({"Button_CloseUpLevel"}, kFromHero)},
-    {"attribute detail", kToHero, "DetailHero_Icon", "DetailInfoView",
-     then({"Button_SureDetailInfo"}, kFromHero)},
-    {"stars and quality", kToHero, "Button_Up_Quality", "view_hero_strength_kz",
-     then({"ButtonCloseStrengthen"}, kFromHero)},
-    {"talents", kToHero, "Button_Up_Talent", "view_hero_talent_kz",
-     then({"talent_close_btn"}, kFromHero)},
-    {"card draw", {"Association_Bg"}, "Button_MainMap_3", "view_draw_kz", {"Close_Button"}},
-    {"hero exchange",
-     {"Association_Bg", "Button_MainMap_3"},
-     "Draw_ExchangeImage",
-     "DrawExchangePanel",
-     {"Close_Button"}},
-};
+using bench::Screen;
 
 // One veteran plays every screen, so that each finds a full team and stocked bag.
 drive::Driver& veteran() {
@@ -77,7 +44,7 @@ void openScreen(benchmark::State& state, const Screen& screen) {
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
-  for (const Screen& screen : kScreens) {
+  for (const Screen& screen : bench::kScreens) {
     benchmark::RegisterBenchmark(fmt::format("openScreen/{}", screen.name).c_str(), openScreen,
                                  screen)
         ->Unit(benchmark::kMillisecond)
