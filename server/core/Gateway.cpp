@@ -25,6 +25,8 @@ void resendRole(Call& call) { call.reply(ReplyCode::LoginData, Realm::loginData(
 
 }  // namespace
 
+bool Gateway::canRefuse(MsgType type) { return failureOf(type).has_value(); }
+
 void Gateway::onFrame(ConnectionId connection, std::string_view frame) {
   const Session fresh{.connection = connection,
                       .keepAliveAt = Clock::steadySeconds() + kKeepAliveSeconds};

@@ -34,6 +34,8 @@ class Gateway {
   void cutConnections();
   void refuseNext(MsgType type) { m_refusals.insert(type); }
   void refuseNothing() { m_refusals.clear(); }
+  // Whether a refusal of that request has a reply; the others are always answered.
+  static bool canRefuse(MsgType type);
   void setReplyDelay(double seconds) { m_replyDelay = seconds; }
 
   // How many requests of that type have come in.

@@ -28,12 +28,16 @@ class RoughHandlingTest : public ScenarioTest {
   bool oneIn(int times) { return std::uniform_int_distribution(1, times)(m_chance) == 1; }
   engine::Vec2 anywhere() { return {uniform(0, kWidth), uniform(0, kHeight)}; }
 
-  // Now and then the server turns slow, or refuses whatever comes next of some kind.
+  // Now and then the server turns slow, or refuses whatever comes next of some kind. Requests
+  // that the server always answers are never refused: without a reply they would hang.
   void troubleTheServer() {
     if (oneIn(50)) server().gateway().setReplyDelay(oneIn(2) ? 0 : uniform(0, 3));
     if (oneIn(20)) {
-      server().gateway().refuseNext(
-          static_cast<MsgType>(std::uniform_int_distribution(1, 76)(m_chance)));
+      MsgType type;
+      do {
+        type = static_cast<MsgType>(std::uniform_int_distribution(1, 76)(m_chance));
+      } while (!server::Gateway::canRefuse(type));
+      server().gateway().refuseNext(type);
     }
   }
 
