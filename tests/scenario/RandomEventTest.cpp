@@ -31,6 +31,10 @@ TEST_F(RandomEventTest, ABeatenMonsterLeavesItsLoot) {
   tap("Button_RandStart");
   until("view_boss_info_kz");
   expect("Text_BookBossName", "Goblin Shaman");
+  // With no power plate, the properties take its place and the bar comes up with them.
+  EXPECT_FALSE(shows("Node_FightValBook"));
+  const float rowBottom = node("Text_BookAttackVal").getWorldBox().minY();
+  EXPECT_LT(rowBottom - node("Image_BossLoadBarBg").getWorldBox().maxY(), 30);
   EXPECT_TRUE(shows("Node_ExpeditionDrop2"));
   EXPECT_FALSE(shows("Node_ExpeditionDrop3"));
   tap("Button_BossInfoRight");
@@ -43,11 +47,13 @@ TEST_F(RandomEventTest, ABeatenMonsterLeavesItsLoot) {
 
 TEST_F(RandomEventTest, AMonsterThatWinsLeavesNothing) {
   openWith(kAmbush);
-  AttributeArray& shaman = config()->monsters.at(21006).init;
-  shaman[s_ATTRIBUTE_ITEM_TYPE::PhyAtk] = shaman[s_ATTRIBUTE_ITEM_TYPE::Hp] = 1'000'000;
+  s_HERO& shaman = config()->monsters.at(21006);
+  shaman.init[s_ATTRIBUTE_ITEM_TYPE::PhyAtk] = shaman.init[s_ATTRIBUTE_ITEM_TYPE::Hp] = 1'000'000;
+  shaman.skills = {};
   const int before = player()->getPropNum(kWhetstone);
   tap("Button_RandStart");
   until("view_boss_info_kz");
+  expect("ListView_BookSkillBG", language("BossInfoNoSkills"));
   tap("Button_BossInfoRight");
   skipSpecialFight();
   EXPECT_FALSE(shows("KZAwardShowView"));

@@ -11,6 +11,7 @@ using Attribute = s_ATTRIBUTE_ITEM_TYPE;
 constexpr size_t kDropSlots = 4;
 constexpr char kFigureName[] = "BossFigure";
 constexpr char kButtonLightName[] = "RightButtonLight";
+constexpr Color3B kSkillColor{209, 160, 77};
 
 std::string shortened(int value) { return KZCommon::moneyNumberTransformation(value, 1); }
 
@@ -108,17 +109,20 @@ void KZBossInfoView::setBossSpine(unsigned unitId, bool lose) {
 }
 
 void KZBossInfoView::setSkillDesc(const s_HERO& unit) {
-  constexpr Color3B kColor{209, 160, 77};
   auto* list = find<ListView>("ListView_BookSkillBG");
   list->removeAllItems();
-  for (unsigned skillId : unit.skills) {
-    const s_SKILL_CONFIG* skill = findRow(config()->skills, static_cast<int>(skillId));
-    if (!skill) continue;
-    RichText* line = KZCommon::getStringToRichtext({list->getContentSize().width, 100},
-                                                   describe(*skill), kColor, 36);
+  const auto addLine = [list](const std::string& text) {
+    RichText* line =
+        KZCommon::getStringToRichtext({list->getContentSize().width, 100}, text, kSkillColor, 36);
     line->fitToText();
     list->addItem(line);
+  };
+  for (unsigned skillId : unit.skills) {
+    const s_SKILL_CONFIG* skill = findRow(config()->skills, static_cast<int>(skillId));
+    if (skill) addLine(describe(*skill));
   }
+  // An empty box would look as if something had failed to load.
+  if (list->getItems().empty()) addLine(language("BossInfoNoSkills"));
   list->scrollToPercent(0);
 }
 
