@@ -68,6 +68,59 @@ TEST_F(HubTest, EachScreenTakesThePlaceOfTheOneBefore) {
   expectServerAgrees();
 }
 
+// The shortcuts that other screens take are played by taps in DailyTest.
+TEST_F(HubTest, EveryButtonOfTheHubLeadsToItsScreen) {
+  struct Way {
+    std::vector<std::string> taps;  // from the town
+    const char* screen;
+  };
+  const Way kWays[] = {
+      {{"Fight_Bg"}, "ctr_hook_fight_kz"},
+      {{"Mine_Bg"}, "ctr_geocach_map_kz"},
+      {{"Team_Bg"}, "ctr_hero_embattle_kz"},
+      {{"Knapsack_Bg"}, "ctr_knaspack_kz"},
+      {{"Smithy_Bg"}, "ctr_equip_gambling_kz"},
+      {{"Button_MainMap_2"}, "ctr_geocach_map_kz"},
+      {{"Button_MainMap_3"}, "ctr_draw_kz"},
+      {{"Button_MainMap_4"}, "ctr_equip_gambling_kz"},
+      {{"Button_MainMap_11"}, "ctr_pvp_kz"},
+      {{"Button_MainMap_12"}, "ctr_new_shop_kz"},
+      {{"Button_MainMap_14", "Image_MainAdvEnter"}, "ctr_adventure_kz"},
+      {{"Button_MainMap_14", "Image_MainExpEnter"}, "ctr_expedition_kz"},
+      {{"gameEmail_Button"}, "ctr_mail_kz"},
+      {{"Friend_Button"}, "ctr_friend_system_kz"},
+      {{"Chat_Button"}, "view_chat_kz"},
+      {{"Sign_Button"}, "ctr_sign_kz"},
+      {{"Activity_Button"}, "view_operate_act_kz"},
+      {{"everydaytask_Button"}, "ctr_activity_kz"},
+      {{"GameRankList_Button"}, "ctr_rank_kz"},
+      {{"PlayerHead_Icon"}, "SystemView"},
+      {{"GrowUpGuidePanel", "GuideBtn1"}, "Panel_AdvCopySelect"},
+      {{"GrowUpGuidePanel", "GuideBtn2"}, "Panel_AdvCopySelect"},
+      {{"GrowUpGuidePanel", "GuideBtn3"}, "ctr_equip_gambling_kz"},
+      {{"GrowUpGuidePanel", "GuideBtn4"}, "ctr_geocach_map_kz"},
+      {{"GrowUpGuidePanel", "GuideBtn5"}, "ctr_geocach_map_kz"},
+  };
+  loginVeteran();
+  for (const auto& [taps, screen] : kWays) {
+    SCOPED_TRACE(taps.back());
+    tap("Association_Bg");
+    for (const std::string& button : taps) tap(button);
+    Node& opened = until(screen, kPatience);
+    EXPECT_EQ(count(screen), 1);
+    gone("view_wait_kz");
+    // These cover the hub's buttons.
+    if (opened.getParent() == runningScene()) opened.removeFromParent();
+    if (std::string(screen) == "SystemView") tap("BtnClose");
+    if (shows("Panel_AdvCopySelect")) tapAt(node("Association_Bg").getWorldCenter());
+  }
+  for (const char* unbuilt : {"Button_MainMap_1", "Achievement_Button"}) {
+    tap("Association_Bg");
+    tap(unbuilt);
+    untilTip("developFunction");
+  }
+}
+
 TEST_F(HubTest, TheGrowUpPopupComesBackAfterAnotherScreenHidIt) {
   loginVeteran();
   tap("GrowUpGuidePanel");
