@@ -175,6 +175,32 @@ TEST_F(HubTest, TheGuideLetsOnlyItsTargetBeTouched) {
   untilTrue([this] { return server().gateway().requestCount(Msg_Guide_Log_Req) == 4; }, kPatience);
 }
 
+// Until the airship is tapped, its two entries are there but hidden.
+TEST_F(HubTest, TheGuideWaitsForItsTargetToShow) {
+  loginVeteran();
+  constexpr unsigned kStep = 90002;
+  config()->guideTips[1] = {.id = 1, .icon = "20012", .content = "Off we fly"};
+  config()->guideViews[1].vNode = "Image_MainAdvEnter";
+  config()->guideEntries[kStep] = {{1,
+                                    {.stepId = kStep,
+                                     .id = 1,
+                                     .jump = 1,
+                                     .viewInfo = 1,
+                                     .tip = {1},
+                                     .must_guide = true,
+                                     .clos_guide = true}}};
+  player()->setGuideStep(kStep, false);
+  KZGuideSystem::getInstance()->setGuide();
+  wait(1);
+  EXPECT_FALSE(shows("GuideSpeaker"));
+
+  tap("Button_MainMap_14");
+  untilText("Off we fly", kPatience);
+  tapOver("Image_MainAdvEnter");
+  until("ctr_adventure_kz", kPatience);
+  gone("ctr_guide_system_kz", kPatience);
+}
+
 TEST_F(HubTest, ALostServerOffersARestart) {
   loginVeteran();
   game().stopServer();
