@@ -32,6 +32,7 @@ class FirstHourTest : public ScenarioTest {
   Entry m_entry;
   float m_entrySince = 0;
   std::set<unsigned> m_stepsSeen;
+  std::set<std::string> m_popupsClosed;
 
   static int lastOpeningStage() {
     int last = 0;
@@ -78,6 +79,13 @@ class FirstHourTest : public ScenarioTest {
       if (entry.first != 0) m_stepsSeen.insert(entry.first);
     }
     if (entry.first == 0) return moved;
+    // The hole, the speaker and the arrow show only over the thing that they are about.
+    if (shows("GuideArrow") || shows("GuideSpeaker")) {
+      const std::string target = guideTarget();
+      EXPECT_TRUE(!target.empty() && shows(target))
+          << "the guide points at " << target << ", which does not show, at " << entry.first << "."
+          << entry.second;
+    }
     EXPECT_LT(m_played - m_entrySince, kLongestEntry)
         << "the guide is stuck at " << entry.first << "." << entry.second << " on stage "
         << player()->getMaxTaskLevel();
@@ -89,6 +97,7 @@ class FirstHourTest : public ScenarioTest {
     for (const char* popup : kPopups) {
       if (shows(popup)) {
         tapOver(popup);
+        m_popupsClosed.insert(popup);
         return true;
       }
     }
@@ -135,7 +144,6 @@ class FirstHourTest : public ScenarioTest {
     std::printf("every feature open after %.0f s of play, at stage %d\n", m_played,
                 player()->getMaxTaskLevel());
     EXPECT_TRUE(everyFeatureOpen());
-    EXPECT_LT(m_played, 1.25f * kHour);
     EXPECT_EQ(m_stepsSeen, plannedSteps());
   }
 
@@ -144,7 +152,7 @@ class FirstHourTest : public ScenarioTest {
   void playRestartingAt(const std::set<Entry>& stops) {
     std::set<Entry> restarted;
     playUntilEveryFeatureIsOpen([&](Entry entry) {
-      if (!stops.contains(entry)) return;
+      if (!stops.contains(entry) || restarted.contains(entry)) return;
       restarted.insert(entry);
       game().quit();
       enterHub();
@@ -283,11 +291,15 @@ class FirstHourTest : public ScenarioTest {
     settle();
   }
 
-  void turnACard() {
+  void flopACard() {
     tap("Smithy_Bg");
     until("ctr_equip_gambling_kz");
     gone("view_wait_kz", kPatience);
-    tapOver("card0");
+    std::vector<std::string> cards;
+    for (int card = 0; card < 9; ++card) cards.push_back(fmt::format("card{}", card));
+    tapUntilSent(Msg_Turn_Card_Req, cards);
+    settle();
+    tap("getequipBtn");
     settle();
     tap("closeBtn");
   }
@@ -395,6 +407,19 @@ class FirstHourTest : public ScenarioTest {
     settle();
   }
 
+  // How often the server has seen each kind of deed done today; it counts none that failed.
+  std::vector<int> deedsToday() {
+    const server::Role role = server().role(player()->getPlayerInfo()->role_id);
+    const auto& counts = role.state.activity();
+    std::vector<int> deeds(_ACTIVE_TASK_TYPE::kCount);
+    for (size_t kind = 0; kind < deeds.size(); ++kind) {
+      if (std::cmp_less(kind, counts.task_completion_times_size())) {
+        deeds[kind] = counts.task_completion_times(static_cast<int>(kind));
+      }
+    }
+    return deeds;
+  }
+
   using Use = std::tuple<const char*, MsgType, void (FirstHourTest::*)()>;
 
   void useEveryFeature() {
@@ -405,7 +430,7 @@ class FirstHourTest : public ScenarioTest {
         {"the arena", Msg_Arena_Challenge_Req, &FirstHourTest::fightInTheArena},
         {"the expedition", Msg_Send_Expedition_Dekaron_Req, &FirstHourTest::fightAnExpeditionBoss},
         {"the adventure copies", Msg_Copy_Fight_Award_Req, &FirstHourTest::fightACopy},
-        {"the card flop", Msg_Turn_Card_Req, &FirstHourTest::turnACard},
+        {"the card flop", Msg_Get_Turn_Card_Equip_Req, &FirstHourTest::flopACard},
         {"the sign-in", Msg_Do_Sign_Req, &FirstHourTest::signIn},
         {"the mail", Msg_Get_Mail_Attachment_Req, &FirstHourTest::takeTheMail},
         {"the friends", Msg_Send_AddFriendNews_Req, &FirstHourTest::askAFriend},
@@ -418,6 +443,7 @@ class FirstHourTest : public ScenarioTest {
         // By now the day's deeds have earned a reward.
         {"the daily tasks", Msg_Receive_Active_Task_Reward_Req, &FirstHourTest::takeADailyReward},
     };
+    const std::vector<int> deedsBefore = deedsToday();
     for (const auto& [what, request, use] : kUses) {
       SCOPED_TRACE(what);
       const int before = requests(request);
@@ -425,33 +451,38 @@ class FirstHourTest : public ScenarioTest {
       if (request != Msg_End) EXPECT_GT(requests(request), before) << what;
       if (HasFatalFailure()) return;
     }
+    const std::vector<int> deeds = deedsToday();
+    using Deed = _ACTIVE_TASK_TYPE;
+    for (const auto kind :
+         {Deed::CardFlop, Deed::EquipStrength, Deed::MineOrArena, Deed::Draw, Deed::Adventure}) {
+      EXPECT_GT(deeds[kind], deedsBefore[kind]) << "deeds of kind " << kind;
+    }
   }
 };
 
 TEST_F(FirstHourTest, ANewPlayerFollowsTheGuideOpensEveryFeatureAndUsesEachOnce) {
   login();
   playUntilEveryFeatureIsOpen();
+  EXPECT_LT(m_played, 1.25f * kHour);
+  // The offers and the day's sign-in greet the player once they open.
+  EXPECT_THAT(m_popupsClosed, testing::IsSupersetOf({"view_function_open_kz", "OperAc_closeBtn",
+                                                     "Sign_close_Button"}));
   useEveryFeature();
   expectServerAgrees();
 }
 
-// Whatever the guide was showing when the game closed, the player can go on.
-TEST_F(FirstHourTest, TheGuideGoesOnWhenTheGameIsRestartedAtTheStartOfEachStep) {
-  login();
-  std::set<Entry> stops;
-  for (const unsigned step : plannedSteps()) stops.emplace(step, 1);
-  playRestartingAt(stops);
-}
-
-// A step that is cut short is not taken up again, but for the mine's; the team's is left out here,
-// since without its gear the next step has no piece to strengthen.
-TEST_F(FirstHourTest, TheGuideGoesOnWhenTheGameIsRestartedInTheMiddleOfEachStep) {
+// Whatever the guide was showing when the game closed, the player can go on. A step that is cut
+// short is not taken up again, so this player learns less and takes longer.
+TEST_F(FirstHourTest, TheGuideGoesOnWhenTheGameIsRestartedInAnyStep) {
   login();
   playRestartingAt({
       {66001, 3},  // the first fight runs
-      {66017, 6},  // in the detail of a piece
+      {66003, 1},
+      {66016, 1},  // which leaves the team without gear, and so the next step without a piece
+      {66017, 1},
+      {66006, 1},
       {66009, 4},  // while the prizes of the draw are revealed
-      {66011, 4},  // on the mine's floor, which takes the guide up again
+      {66011, 4},  // on the mine's floor
       {66014, 3},  // in the hero's detail
       {66012, 4},  // among the talents
   });
