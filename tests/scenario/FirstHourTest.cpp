@@ -388,16 +388,53 @@ class FirstHourTest : public ScenarioTest {
     tap("Button_Close_HeroInfo");
   }
 
-  void strengthenAPiece() {
+  void openTheWeapon() {
     tap("Team_Bg");
     tap("HeroSlot20001");
     tap("WeaponBg");
+  }
+
+  void closeTheWeapon() {
+    tap("Button_Close_EquipDetail");
+    tap("Button_Close_HeroInfo");
+  }
+
+  void strengthenAPiece() {
+    openTheWeapon();
     tap("Button_UpStar_Equip");
     tap("Button_Normal_Strength");
     settle();
     tap("Button_CloseEquipStr");
-    tap("Button_Close_EquipDetail");
-    tap("Button_Close_HeroInfo");
+    closeTheWeapon();
+  }
+
+  // An hour of play has not brought the ores that this takes: the screen says which are missing.
+  void raiseAPiecesQuality() {
+    openTheWeapon();
+    tap("Button_UpQuality_Equip");
+    tap("Button_Yes_UpQuality");
+    untilTip("lackProp");
+    tap("Button_CloseUpQuality");
+    closeTheWeapon();
+  }
+
+  // Only a piece strengthened thrice passes its strength on.
+  void passOnAPiecesStrength() {
+    openTheWeapon();
+    tap("Button_UpStar_Equip");
+    const KZEquip& weapon = *player()->getHeroInfo(20001)->m_equips[_EQUIP_SLOTS::Attack];
+    for (int tries = 0; weapon.getStrength() < config()->common.inherit.start_lv; ++tries) {
+      ASSERT_LT(tries, 5) << "the weapon does not grow";
+      tap("Button_Normal_Strength");
+      settle();
+    }
+    tap("Button_CloseEquipStr");
+    tap("Button_Polish_Equip");
+    tap("Inherit_listPanel/KZPublicSlotView");
+    tap("Inherit_Btn");
+    settle();
+    tap("Inherit_closeBtn");
+    closeTheWeapon();
   }
 
   void sellFromTheBag() {
@@ -420,6 +457,7 @@ class FirstHourTest : public ScenarioTest {
     return deeds;
   }
 
+  // What, the request that shows it was done (Msg_End for none of the game's own), and how.
   using Use = std::tuple<const char*, MsgType, void (FirstHourTest::*)()>;
 
   void useEveryFeature() {
@@ -439,6 +477,8 @@ class FirstHourTest : public ScenarioTest {
         {"the rankings", Msg_End, &FirstHourTest::readTheRankings},
         {"a hero's level", Msg_Hero_Upgrade_Level_Req, &FirstHourTest::levelAHero},
         {"a piece's strength", Msg_Equip_Upgrade_Star_Req, &FirstHourTest::strengthenAPiece},
+        {"a piece's quality", Msg_End, &FirstHourTest::raiseAPiecesQuality},
+        {"an inheritance", Msg_Equip_Inherit_Req, &FirstHourTest::passOnAPiecesStrength},
         {"the bag", Msg_Equip_Sell_Out_Req, &FirstHourTest::sellFromTheBag},
         // By now the day's deeds have earned a reward.
         {"the daily tasks", Msg_Receive_Active_Task_Reward_Req, &FirstHourTest::takeADailyReward},
@@ -453,8 +493,8 @@ class FirstHourTest : public ScenarioTest {
     }
     const std::vector<int> deeds = deedsToday();
     using Deed = _ACTIVE_TASK_TYPE;
-    for (const auto kind :
-         {Deed::CardFlop, Deed::EquipStrength, Deed::MineOrArena, Deed::Draw, Deed::Adventure}) {
+    for (const auto kind : {Deed::CardFlop, Deed::EquipStrength, Deed::EquipInherit,
+                            Deed::MineOrArena, Deed::Draw, Deed::Adventure}) {
       EXPECT_GT(deeds[kind], deedsBefore[kind]) << "deeds of kind " << kind;
     }
   }
