@@ -38,9 +38,20 @@ TEST_F(HubTest, ANewPlayerStartsInTheFightWithTheRestLocked) {
   KZGuideSystem::onCloseGuide();
   EXPECT_TRUE(shows("ctr_hook_fight_kz"));
   EXPECT_TRUE(shows("Knapsack_ButtonLock"));
-  tap("Knapsack_Bg");
-  untilText(config()->getFunctionConfig(Feature::Bag)->closeTips, kPatience);
-  EXPECT_FALSE(shows("ctr_knaspack_kz"));
+  const std::pair<const char*, Feature::Enum> kLocked[] = {
+      {"Association_Bg", Feature::Map}, {"Team_Bg", Feature::Team}, {"Knapsack_Bg", Feature::Bag},
+      {"Smithy_Bg", Feature::CardFlop}, {"Mine_Bg", Feature::Mine},
+  };
+  for (const auto& [button, feature] : kLocked) {
+    tap(button);
+    untilText(config()->getFunctionConfig(feature)->closeTips, kPatience);
+    gone("view_tip_kz");
+    EXPECT_TRUE(shows("ctr_hook_fight_kz")) << button;
+  }
+  for (const char* screen :
+       {"ctr_hero_embattle_kz", "ctr_knaspack_kz", "ctr_equip_gambling_kz", "ctr_geocach_map_kz"}) {
+    EXPECT_FALSE(shows(screen)) << screen;
+  }
 
   const uint32_t role = roleId();
   wait(60);
