@@ -48,6 +48,13 @@ TEST_F(HubTest, ANewPlayerStartsInTheFightWithTheRestLocked) {
     gone("view_tip_kz");
     EXPECT_TRUE(shows("ctr_hook_fight_kz")) << button;
   }
+  // The popup takes the fight's place; its way to the mines is refused, and the fight comes back.
+  tap("GrowUpGuidePanel");
+  tap("GuideBtn4");
+  untilText(config()->getFunctionConfig(Feature::Mine)->closeTips, kPatience);
+  EXPECT_FALSE(shows("view_GrowUp_kz"));
+  tap("Fight_Bg");
+  until("ctr_hook_fight_kz", kPatience);
   for (const char* screen :
        {"ctr_hero_embattle_kz", "ctr_knaspack_kz", "ctr_equip_gambling_kz", "ctr_geocach_map_kz"}) {
     EXPECT_FALSE(shows(screen)) << screen;
