@@ -28,6 +28,16 @@ constexpr float kSpeakerReach = 215;  // a hole above this, and not above the sp
 const std::set<int> kPassThroughViews{10102, 11001, 11002, 11003, 11005, 11205};
 constexpr int kViewWithHint = 11005;
 
+// The first node of that name that shows. A hidden one is no target: the player could not find it.
+Node* findShown(Node* root, const std::string& name) {
+  if (!root->isVisible()) return nullptr;
+  if (root->getName() == name) return root;
+  for (Node* child : root->getChildren()) {
+    if (Node* found = findShown(child, name)) return found;
+  }
+  return nullptr;
+}
+
 // Clockwise from straight up; 0 also for an offset along either axis.
 float bearing(Vec2 offset) {
   if (offset.x == 0 || offset.y == 0) return 0;
@@ -82,7 +92,7 @@ void KZGuideSystem::setGuide() {
   const auto* view = m_row ? config()->getGuideViewConfig(m_row->viewInfo) : nullptr;
   if (!view) return onCloseGuide();
 
-  Node* target = KZCommon::findNode(runningScene(), view->vNode);
+  Node* target = findShown(runningScene(), view->vNode);
   if (!target) return awaitTarget();
 
   aimAt(target);
@@ -217,8 +227,8 @@ bool KZGuideSystem::onTouchBegan(const Touch& touch) {
   if (wasTalking) return true;
 
   if (m_row->must_guide) {
-    // A target that has gone can never be touched: look for its successor.
-    if (!m_target || !m_target->isRunning()) {
+    // A target that has gone or hidden can never be touched: look for it anew.
+    if (!m_target || !m_target->isRunning() || !m_target->isShown()) {
       setGuide();
       return false;
     }

@@ -12,7 +12,7 @@ class KZGuideSystem : public Layer {
 
   KZGuideSystem();
 
-  // Shows the player's current entry as soon as its target exists, or closes when there is none.
+  // Shows the player's current entry as soon as its target shows, or closes when there is none.
   // Screens call it after any change that a step may be waiting for.
   void setGuide();
 

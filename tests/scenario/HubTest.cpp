@@ -38,9 +38,27 @@ TEST_F(HubTest, ANewPlayerStartsInTheFightWithTheRestLocked) {
   KZGuideSystem::onCloseGuide();
   EXPECT_TRUE(shows("ctr_hook_fight_kz"));
   EXPECT_TRUE(shows("Knapsack_ButtonLock"));
-  tap("Knapsack_Bg");
-  untilText(config()->getFunctionConfig(Feature::Bag)->closeTips, kPatience);
-  EXPECT_FALSE(shows("ctr_knaspack_kz"));
+  const std::pair<const char*, Feature::Enum> kLocked[] = {
+      {"Association_Bg", Feature::Map}, {"Team_Bg", Feature::Team}, {"Knapsack_Bg", Feature::Bag},
+      {"Smithy_Bg", Feature::CardFlop}, {"Mine_Bg", Feature::Mine},
+  };
+  for (const auto& [button, feature] : kLocked) {
+    tap(button);
+    untilText(config()->getFunctionConfig(feature)->closeTips, kPatience);
+    gone("view_tip_kz");
+    EXPECT_TRUE(shows("ctr_hook_fight_kz")) << button;
+  }
+  // The popup takes the fight's place; its way to the mines is refused, and the fight comes back.
+  tap("GrowUpGuidePanel");
+  tap("GuideBtn4");
+  untilText(config()->getFunctionConfig(Feature::Mine)->closeTips, kPatience);
+  EXPECT_FALSE(shows("view_GrowUp_kz"));
+  tap("Fight_Bg");
+  until("ctr_hook_fight_kz", kPatience);
+  for (const char* screen :
+       {"ctr_hero_embattle_kz", "ctr_knaspack_kz", "ctr_equip_gambling_kz", "ctr_geocach_map_kz"}) {
+    EXPECT_FALSE(shows(screen)) << screen;
+  }
 
   const uint32_t role = roleId();
   wait(60);
@@ -66,6 +84,59 @@ TEST_F(HubTest, EachScreenTakesThePlaceOfTheOneBefore) {
   tap("Button_MainMap_1");
   untilTip("developFunction");
   expectServerAgrees();
+}
+
+// The shortcuts that other screens take are played by taps in DailyTest.
+TEST_F(HubTest, EveryButtonOfTheHubLeadsToItsScreen) {
+  struct Way {
+    std::vector<std::string> taps;  // from the town
+    const char* screen;
+  };
+  const Way kWays[] = {
+      {{"Fight_Bg"}, "ctr_hook_fight_kz"},
+      {{"Mine_Bg"}, "ctr_geocach_map_kz"},
+      {{"Team_Bg"}, "ctr_hero_embattle_kz"},
+      {{"Knapsack_Bg"}, "ctr_knaspack_kz"},
+      {{"Smithy_Bg"}, "ctr_equip_gambling_kz"},
+      {{"Button_MainMap_2"}, "ctr_geocach_map_kz"},
+      {{"Button_MainMap_3"}, "ctr_draw_kz"},
+      {{"Button_MainMap_4"}, "ctr_equip_gambling_kz"},
+      {{"Button_MainMap_11"}, "ctr_pvp_kz"},
+      {{"Button_MainMap_12"}, "ctr_new_shop_kz"},
+      {{"Button_MainMap_14", "Image_MainAdvEnter"}, "ctr_adventure_kz"},
+      {{"Button_MainMap_14", "Image_MainExpEnter"}, "ctr_expedition_kz"},
+      {{"gameEmail_Button"}, "ctr_mail_kz"},
+      {{"Friend_Button"}, "ctr_friend_system_kz"},
+      {{"Chat_Button"}, "view_chat_kz"},
+      {{"Sign_Button"}, "ctr_sign_kz"},
+      {{"Activity_Button"}, "view_operate_act_kz"},
+      {{"everydaytask_Button"}, "ctr_activity_kz"},
+      {{"GameRankList_Button"}, "ctr_rank_kz"},
+      {{"PlayerHead_Icon"}, "SystemView"},
+      {{"GrowUpGuidePanel", "GuideBtn1"}, "Panel_AdvCopySelect"},
+      {{"GrowUpGuidePanel", "GuideBtn2"}, "Panel_AdvCopySelect"},
+      {{"GrowUpGuidePanel", "GuideBtn3"}, "ctr_equip_gambling_kz"},
+      {{"GrowUpGuidePanel", "GuideBtn4"}, "ctr_geocach_map_kz"},
+      {{"GrowUpGuidePanel", "GuideBtn5"}, "ctr_geocach_map_kz"},
+  };
+  loginVeteran();
+  for (const auto& [taps, screen] : kWays) {
+    SCOPED_TRACE(taps.back());
+    tap("Association_Bg");
+    for (const std::string& button : taps) tap(button);
+    Node& opened = until(screen, kPatience);
+    EXPECT_EQ(count(screen), 1);
+    gone("view_wait_kz");
+    // These cover the hub's buttons.
+    if (opened.getParent() == runningScene()) opened.removeFromParent();
+    if (std::string(screen) == "SystemView") tap("BtnClose");
+    if (shows("Panel_AdvCopySelect")) tapAt(node("Association_Bg").getWorldCenter());
+  }
+  for (const char* unbuilt : {"Button_MainMap_1", "Achievement_Button"}) {
+    tap("Association_Bg");
+    tap(unbuilt);
+    untilTip("developFunction");
+  }
 }
 
 TEST_F(HubTest, TheGrowUpPopupComesBackAfterAnotherScreenHidIt) {
@@ -120,6 +191,32 @@ TEST_F(HubTest, TheGuideLetsOnlyItsTargetBeTouched) {
   gone("ctr_guide_system_kz", kPatience);
   EXPECT_FALSE(shows("ctr_knaspack_kz"));
   untilTrue([this] { return server().gateway().requestCount(Msg_Guide_Log_Req) == 4; }, kPatience);
+}
+
+// Until the airship is tapped, its two entries are there but hidden.
+TEST_F(HubTest, TheGuideWaitsForItsTargetToShow) {
+  loginVeteran();
+  constexpr unsigned kStep = 90002;
+  config()->guideTips[1] = {.id = 1, .icon = "20012", .content = "Off we fly"};
+  config()->guideViews[1].vNode = "Image_MainAdvEnter";
+  config()->guideEntries[kStep] = {{1,
+                                    {.stepId = kStep,
+                                     .id = 1,
+                                     .jump = 1,
+                                     .viewInfo = 1,
+                                     .tip = {1},
+                                     .must_guide = true,
+                                     .clos_guide = true}}};
+  player()->setGuideStep(kStep, false);
+  KZGuideSystem::getInstance()->setGuide();
+  wait(1);
+  EXPECT_FALSE(shows("GuideSpeaker"));
+
+  tap("Button_MainMap_14");
+  untilText("Off we fly", kPatience);
+  tapOver("Image_MainAdvEnter");
+  until("ctr_adventure_kz", kPatience);
+  gone("ctr_guide_system_kz", kPatience);
 }
 
 TEST_F(HubTest, ALostServerOffersARestart) {
