@@ -72,6 +72,7 @@ const std::map<std::string, std::function<void(Command&)>> kCommands{
     {"allow", [](Command& c) { c.driver.game().allowMissing(c.rest()); }},
     {"scene", [](Command& c) { c.driver.showScene(c.word()); }},
     {"login", [](Command& c) { c.driver.login(); }},
+    {"away", [](Command& c) { c.driver.comeBackAfter(c.number()); }},
 };
 
 void run(Command command) {
