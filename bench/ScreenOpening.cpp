@@ -1,9 +1,10 @@
 // The CPU time of opening a screen: the tap that opens it, the frames until it shows and the first
 // frame drawn with it. The steps that lead to it and away from it are not timed. Each screen
-// should open within 50 ms.
+// should open within 50 ms and be drawn in at most 100 draw calls, counted in that first frame.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ drive::Driver& veteran() {
 
 void openScreen(benchmark::State& state, const Screen& screen) {
   drive::Driver& driver = veteran();
+  int mostDrawCalls = 0;
   for ([[maybe_unused]] auto turn : state) {
     state.PauseTiming();
     for (const std::string& step : screen.before) driver.tap(step);
@@ -37,10 +39,12 @@ void openScreen(benchmark::State& state, const Screen& screen) {
     engine::Director::getInstance()->capture();
 
     state.PauseTiming();
+    mostDrawCalls = std::max(mostDrawCalls, engine::Director::getInstance()->getDrawCalls());
     for (const std::string& step : screen.after) driver.tap(step);
     driver.gone(screen.shown);
     state.ResumeTiming();
   }
+  state.counters["draw_calls"] = mostDrawCalls;
 }
 
 [[maybe_unused]] const bool kRegistered = [] {

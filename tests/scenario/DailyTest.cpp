@@ -1,5 +1,6 @@
 #include "model/player/KZPlayer.h"
 #include "tests/scenario/ScenarioTest.h"
+#include "view/widget/KZAwardShowView.h"
 
 namespace {
 
@@ -140,6 +141,22 @@ TEST_F(DailyTest, EveryOfferLeadsToItsScreen) {
     if (opened.getParent() == runningScene()) opened.removeFromParent();
     tap("Association_Bg");
   }
+}
+
+TEST_F(DailyTest, LongNamesOfRewardsStayClearOfThePanelsFrameAndOfOneAnother) {
+  constexpr unsigned kDragonfangTrident = 31004;
+  constexpr float kFrame = 24;  // the border of a popup, in design units
+  const Award piece{s_ITEM_MAIN_TYPE::Equip, kDragonfangTrident, 1, e_QUALITY_TYPE::Purple};
+  KZAwardShowView::create({piece, piece, piece});
+  wait(0.5);
+
+  const Rect panel = node("Image_GetAwardBg").getWorldBox();
+  std::vector<Rect> names;
+  for (int i = 0; i < 3; ++i)
+    names.push_back(node(fmt::format("{}cellItem/NameBelow", i)).getWorldBox());
+  EXPECT_GE(names.front().minX(), panel.minX() + kFrame);
+  EXPECT_LE(names.back().maxX(), panel.maxX() - kFrame);
+  for (int i = 1; i < 3; ++i) EXPECT_LE(names[i - 1].maxX(), names[i].minX()) << i;
 }
 
 }  // namespace

@@ -387,7 +387,9 @@ TEST_F(HeroesTest, GainedHeroesArePresentedInTurn) {
   bool closed = false;
   EXPECT_TRUE(
       KZCommon::onShowGetHeroEffect(groups, {*rowan().m_info}, true, [&] { closed = true; }));
+  // The last gained is shown first, by its name from the heroes' table.
   until("HeroNewGet1View");
+  expect("HeroNewGet1View/Text_MakeName", config()->getHeroByID(20015)->name);
   until("HeroNewGet0View");
   expect("Decompose_textname", "Rowan");
   tap("Decompose_btn");

@@ -152,9 +152,7 @@ TEST_F(HubTest, TheGrowUpPopupComesBackAfterAnotherScreenHidIt) {
 TEST_F(HubTest, AReturningPlayerIsToldWhatTheTeamEarned) {
   loginVeteran();
   const int gold = player()->getCoinNum(ItemChildType::Coin);
-  game().quit();
-  server().gateway().logOff(roleId());  // in this process, the socket outlives the game
-  Clock::advance(2 * 3600);
+  comeBackAfter(2);
 
   enterHub();
   wait(1);

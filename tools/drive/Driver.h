@@ -80,6 +80,8 @@ class Driver {
   // Its two halves. The first ends on the hub's first frame, before any reply to it.
   void enterHub();
   void closeStartUpPopups();
+  // Closes the game and has the player come back that much later, to the splash.
+  void comeBackAfter(float hours);
 
  private:
   void launch();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "drive/Driver.h"
+#include "engine/core/Clock.h"
 
 namespace drive {
 namespace {
@@ -14,6 +15,7 @@ constexpr const char* kCreateRoleButton = "Strat_Button";
 constexpr std::array kCloseButtons{"OutLine_TrueBtn", "Sign_close_Button", "OperAc_closeBtn"};
 // Each popup comes at most this long after the one before.
 constexpr float kPopupSeconds = 1;
+constexpr double kSecondsPerHour = 3600;
 
 }  // namespace
 
@@ -42,6 +44,14 @@ void Driver::closeStartUpPopups() {
     tap(button);
     gone(button);
   }
+}
+
+void Driver::comeBackAfter(float hours) {
+  game().quit();
+  // The server forgets the session of a game that has gone only when its socket closes.
+  if (m_options.withServer) game().stopServer();
+  engine::Clock::advance(hours * kSecondsPerHour);
+  if (m_options.withServer) game().startServer();
 }
 
 }  // namespace drive

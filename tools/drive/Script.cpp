@@ -46,6 +46,16 @@ auto onNode(Run run) {
   return [run](Command& command) { run(command, command.word()); };
 }
 
+// For what the script cannot count beforehand, such as the heroes that a draw brought or the
+// touches until a skill is charged. What lies over the node for a moment takes those touches.
+void tapWhileShown(Command& command, const std::string& node) {
+  constexpr float kBetweenTouches = 1;
+  while (command.driver.shows(node)) {
+    command.driver.tapOver(node);
+    command.driver.wait(kBetweenTouches);
+  }
+}
+
 void printStats(Command& command) {
   const Driver::Stats stats = command.driver.stats();
   command.out << fmt::format("{} draw calls, {} nodes, {} textures, {} counted objects\n",
@@ -56,6 +66,7 @@ const std::map<std::string, std::function<void(Command&)>> kCommands{
     {"tap", [](Command& c) { c.driver.tap(c.word()); }},
     {"tap-at", [](Command& c) { c.driver.tapAt(c.point()); }},
     {"tap-over", [](Command& c) { c.driver.tapOver(c.word()); }},
+    {"tap-while", onNode(tapWhileShown)},
     {"press", [](Command& c) { c.driver.press(c.word()); }},
     {"release", [](Command& c) { c.driver.release(); }},
     {"drag", onNode([](Command& c, auto node) { c.driver.drag(node, c.point()); })},
@@ -72,6 +83,7 @@ const std::map<std::string, std::function<void(Command&)>> kCommands{
     {"allow", [](Command& c) { c.driver.game().allowMissing(c.rest()); }},
     {"scene", [](Command& c) { c.driver.showScene(c.word()); }},
     {"login", [](Command& c) { c.driver.login(); }},
+    {"away", [](Command& c) { c.driver.comeBackAfter(c.number()); }},
 };
 
 void run(Command command) {

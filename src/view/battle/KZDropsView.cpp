@@ -7,6 +7,7 @@ namespace {
 
 constexpr Size kDropSize{120, 120};
 constexpr float kLyingSeconds = 5;
+constexpr int kScatterDepth = 140;
 constexpr Color4B kNumberColor{0, 255, 0, 255};
 
 bool isItem(_DropAwardType::Enum kind) {
@@ -64,7 +65,8 @@ void KZDropsView::onActionLIstener(Vec2 position, bool jump) {
   const Vec2 start = position + Vec2{0, 100};
   const float scatter = randomUpTo(600);
   const Vec2 peak = start + Vec2{(scatter - 300) / 2, 500};
-  const Vec2 ground = position + Vec2{scatter - 330, randomUpTo(20) - 150};
+  // A band rather than a line, so that a dozen drops do not hide one another.
+  const Vec2 ground = position + Vec2{scatter - 330, randomUpTo(kScatterDepth) - 150};
   setPosition(start);
   runAction(
       act::sequence({act::bezierTo(0.5f, start, peak, ground), act::call([this] { land(); })}));
