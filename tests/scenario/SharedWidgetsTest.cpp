@@ -3,7 +3,9 @@
 #include "other/KZCommon.h"
 #include "tests/platform/EngineTest.h"
 #include "view/widget/KZAwardShowView.h"
+#include "view/widget/KZConfirmationBoxView.h"
 #include "view/widget/KZFightScrollView.h"
+#include "view/widget/KZFunctionOpenView.h"
 #include "view/widget/KZHeroGallerySlotView.h"
 #include "view/widget/KZItemInfoSlotView.h"
 #include "view/widget/KZItemInfomationView.h"
@@ -457,6 +459,48 @@ TEST_F(SharedWidgetsTest, ASecondToastReplacesTheFirstAndStaysItsOwnTime) {
   EXPECT_FALSE(isGone(tip.get())) << "1.5 s from the second call, not the first";
   wait(0.6f);
   EXPECT_TRUE(isGone(tip.get()));
+}
+
+TEST_F(SharedWidgetsTest, AConfirmBoxAnswersOnceAndGoes) {
+  std::vector<bool> answers;
+  for (const char* button : {"BoxOK_Button", "BoxCancel_Button"}) {
+    WeakPtr<KZConfirmationBoxView> box = KZConfirmationBoxView::create(
+        "Title", "Sure?", [&](bool accepted, Node*) { answers.push_back(accepted); });
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->getLocalZOrder(), 108);
+    EXPECT_THAT(shownTexts(box), testing::IsSupersetOf({"Title", "Sure?"}));
+    dynamic_cast<Widget*>(box->findByName(button))->click();
+    EXPECT_TRUE(isGone(box.get())) << button;
+  }
+  EXPECT_THAT(answers, ElementsAre(true, false));
+}
+
+TEST_F(SharedWidgetsTest, OpenedFeaturesAreAnnouncedAndTheTitledOnesPresentedOneATap) {
+  std::vector<int> opened;
+  scene()->listen("function_open_event", [&](const Event& event) {
+    if (const int* id = event.data<int>()) opened.push_back(*id);
+  });
+
+  WeakPtr<KZFunctionOpenView> empty = KZFunctionOpenView::getInstance();
+  empty->setFunctionOpen(99);
+  EXPECT_TRUE(isGone(empty.get())) << "a stage that opens nothing";
+
+  // The first stage opens the mail unannounced and the fight with a title.
+  WeakPtr<KZFunctionOpenView> popup = KZFunctionOpenView::getInstance();
+  popup->setFunctionOpen(11001);
+  EXPECT_THAT(opened, ElementsAre(2)) << "in the order of their ids";
+  EXPECT_EQ(popup->getLocalZOrder(), 109);
+  EXPECT_THAT(shownTexts(popup), IsEmpty()) << "the title drops in after 0.4 s";
+  wait(0.5f);
+  EXPECT_THAT(shownTexts(popup), ElementsAre("Battle"));
+
+  auto* backdrop = dynamic_cast<Widget*>(popup->getChildren().front().get());
+  backdrop->click();
+  EXPECT_FALSE(isGone(popup.get())) << "no tap within 1.5 s";
+  wait(1.1f);
+  backdrop->click();
+  EXPECT_THAT(opened, ElementsAre(2, 12));
+  EXPECT_TRUE(isGone(popup.get())) << "nothing titled is left";
 }
 
 }  // namespace
