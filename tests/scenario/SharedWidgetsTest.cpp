@@ -10,6 +10,7 @@
 #include "view/widget/KZItemInfoSlotView.h"
 #include "view/widget/KZItemInfomationView.h"
 #include "view/widget/KZKnapsackSlotView.h"
+#include "view/widget/KZMarqueeView.h"
 #include "view/widget/KZPublicSlotView.h"
 #include "view/widget/KZTipView.h"
 
@@ -501,6 +502,29 @@ TEST_F(SharedWidgetsTest, OpenedFeaturesAreAnnouncedAndTheTitledOnesPresentedOne
   backdrop->click();
   EXPECT_THAT(opened, ElementsAre(2, 12));
   EXPECT_TRUE(isGone(popup.get())) << "nothing titled is left";
+}
+
+TEST_F(SharedWidgetsTest, NoticesScrollOneAfterAnotherAndTheStripGoesWithTheLast) {
+  WeakPtr<KZMarqueeView> strip = KZMarqueeView::getInstance();
+  strip->setMarqueeText("Server restart at noon", 1);
+  strip->setMarqueeText("New mail", 3);
+  EXPECT_EQ(strip->getLocalZOrder(), 127);
+
+  // Each text takes at least six seconds to cross; the copies follow the running one.
+  std::vector<std::string> first;
+  size_t mostAtOnce = 0;
+  int seconds = 0;
+  for (; seconds < 60 && !isGone(strip.get()); ++seconds) {
+    const std::vector<std::string> texts = shownTexts(strip);
+    if (first.empty()) first = texts;
+    mostAtOnce = std::max(mostAtOnce, texts.size());
+    wait(1);
+  }
+  EXPECT_TRUE(isGone(strip.get()));
+  EXPECT_THAT(first, ElementsAre("Server restart at noon"));
+  EXPECT_EQ(mostAtOnce, 1u);
+  EXPECT_GE(seconds, 4 * 6) << "four texts, one after another";
+  EXPECT_LT(seconds, 4 * 12);
 }
 
 }  // namespace
