@@ -293,7 +293,8 @@ void labelsFromTheGlyphAtlas(benchmark::State& state) {
     auto* label = scene.addChild(
         make<Label>(fmt::format("Level {} · 勇者 {} gold", i, i * 37), kFont, 20.f + i % 4 * 8));
     if (i % 3 == 0) label->setOutline(kBlack, 2);
-    label->setPosition({static_cast<float>(i % 3 * 360 + 20), static_cast<float>(i / 3 * 19)});
+    const int row = i / 3;  // three labels to a row
+    label->setPosition({static_cast<float>(i % 3 * 360 + 20), static_cast<float>(row * 19)});
   }
   director.step();
   director.draw();

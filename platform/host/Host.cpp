@@ -19,7 +19,7 @@ bool restartRequested = false;
 }  // namespace
 
 std::string getSDPath() {
-  const std::string folder = engine::FileUtils::getInstance()->getWritablePath() + "downloads";
+  std::string folder = engine::FileUtils::getInstance()->getWritablePath() + "downloads";
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) engine::logError("cannot make the folder {}: {}", folder, error.message());

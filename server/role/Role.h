@@ -55,8 +55,8 @@ class Role {
   // The team in line-up order, without its empty places.
   std::vector<const gameobj::HeroInfo*> team() const;
   // Its own attributes and those of what it wears.
-  AttributeArray attributesOf(const gameobj::HeroInfo& hero) const;
-  int powerOf(const gameobj::HeroInfo& hero) const;
+  AttributeArray attributesOf(const gameobj::HeroInfo& owned) const;
+  int powerOf(const gameobj::HeroInfo& owned) const;
   int teamPower() const;
 
   // The story task. Its stage is how far the player has come.

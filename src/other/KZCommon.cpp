@@ -137,7 +137,9 @@ int KZCommon::getRandomNum(int n) {
 }
 
 bool KZCommon::onCheckSpecialChar(const std::string& text) {
-  return std::ranges::any_of(std::string_view(text.c_str()), [](unsigned char byte) {
+  // The text ends at its first zero byte, as a name typed into a field does.
+  const std::string_view name = std::string_view(text).substr(0, text.find('\0'));
+  return std::ranges::any_of(name, [](unsigned char byte) {
     return byte < 0x80 && (std::ispunct(byte) || std::isspace(byte));
   });
 }

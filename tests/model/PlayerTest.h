@@ -1,6 +1,7 @@
 // A signed-in player in a tiny game of known numbers, and a record of what the models announce.
 #pragma once
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <google/protobuf/text_format.h>
 

@@ -9,7 +9,8 @@ class StatsTest : public PlayerTest {
  protected:
   static KZEquip* sword(std::vector<s_ATTRI_ITEM> lines, int strength = 0) {
     return KZEquip::create(
-        20, {.id = 99, .config_id = 20, .level = 2, .strength = strength, .attris = lines});
+        20,
+        {.id = 99, .config_id = 20, .level = 2, .strength = strength, .attris = std::move(lines)});
   }
 
   HEROCOMMONTALENT& addTalent(int level) {

@@ -1,5 +1,6 @@
 #include "engine/net/HttpClient.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/Scheduler.h"

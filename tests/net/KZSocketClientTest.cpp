@@ -1,5 +1,6 @@
 #include "net/KZSocketClient.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/Scheduler.h"

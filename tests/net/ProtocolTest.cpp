@@ -12,7 +12,6 @@
 namespace {
 
 using namespace std::string_literals;
-using google::protobuf::Message;
 using testing::ElementsAre;
 
 template <class Type>

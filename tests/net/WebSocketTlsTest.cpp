@@ -1,9 +1,11 @@
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <future>
 
 #include "engine/core/Scheduler.h"

@@ -2,8 +2,6 @@
 
 namespace {
 
-using server::Role;
-
 class DrawTest : public StockedScenario {
  protected:
   void openTemple() {

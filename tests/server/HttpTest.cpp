@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <rapidjson/document.h>
 
 #include "engine/net/HttpClient.h"

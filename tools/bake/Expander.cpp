@@ -119,7 +119,8 @@ void Expander::expandCall(const Element& definition, Element call, const Scope& 
   }
   // Calls with the same arguments share an id, so that a picture does not depend on its neighbours.
   std::string arguments = call.name;
-  for (const auto& [name, value] : inner.variables) arguments += name + '=' + value;
+  for (const auto& [name, value] : inner.variables)
+    arguments.append(name).append(1, '=').append(value);
   inner.variables["uid"] = "u" + fingerprint(arguments);
 
   m_contents.push_back(std::move(call.children));

@@ -47,7 +47,7 @@ void Plan::add(const std::string& file, std::string_view recipe, Maker make) {
          {m_currentSource, fingerprint(recipe) + Path(file).extension().string(), std::move(make)});
 }
 
-void Plan::addJob(const std::string& file, Job job) {
+void Plan::addJob(const std::string& file, Job&& job) {
   const auto [existing, added] = m_jobs.try_emplace(file, std::move(job));
   // Only a warning, so that two features which both draw a file do not stop the build.
   if (!added) {

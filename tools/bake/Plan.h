@@ -41,7 +41,7 @@ class Plan {
     std::string content(const Path& cache) const;
   };
 
-  void addJob(const std::string& file, Job job);
+  void addJob(const std::string& file, Job&& job);
 
   Path m_sources;
   Path m_currentSource;

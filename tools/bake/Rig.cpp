@@ -113,8 +113,9 @@ void Rig::applyPalette(Element& drawing) const {
       std::string color = settings.get(value.substr(start + 1, end - start - 1));
       if (value[end] == '+' || value[end] == '-') {
         const bool lighter = value[end++] == '+';
-        color = substitute(lighter ? "{light(" + color + ", 0.45)}" : "{dark(" + color + ", 0.25)}",
-                           {});
+        const std::string formula = lighter ? fmt::format("{{light({}, 0.45)}}", color)
+                                            : fmt::format("{{dark({}, 0.25)}}", color);
+        color = substitute(formula, {});
       }
       value.replace(start, end - start, color);
     }

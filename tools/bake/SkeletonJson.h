@@ -13,6 +13,6 @@ struct Take {
 };
 
 // `atlas` is the sheet that holds the images. Slots whose image it lacks are left out.
-std::string skeletonJson(const Rig& rig, const Element& atlas, const std::vector<Take>& takes);
+std::string skeletonJson(const Rig& source, const Element& atlas, const std::vector<Take>& takes);
 
 }  // namespace bake

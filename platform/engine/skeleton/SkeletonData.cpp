@@ -127,7 +127,7 @@ class Reader {
     return timeline;
   }
 
-  SkeletonData::Key readKey(Json::ConstArray key, Property property) const {
+  SkeletonData::Key readKey(const Json::ConstArray& key, Property property) const {
     static const std::map<std::string, Ease> kEases = {
         {"linear", Ease::Linear}, {"in", Ease::In}, {"out", Ease::Out}, {"step", Ease::Step}};
     if (property == Property::Image) {

@@ -64,7 +64,7 @@ float KZEquip::getAttri(e_ATTRIBUTE_TYPE::Enum kind, Attribute::Enum attribute) 
 std::string KZEquip::getAttriItemShow(e_ATTRIBUTE_TYPE::Enum kind, Attribute::Enum attribute,
                                       bool valueOnly) const {
   const std::string key = valueOnly ? "" : Presenter::get().attributeNameKey(attribute);
-  const std::string value = valueText(kind, attribute);
+  std::string value = valueText(kind, attribute);
   if (key.empty()) return value;
   return fmt::format("{} {}", ConfigData::getInstance()->getLanguage(key), value);
 }

@@ -32,11 +32,12 @@ VersionUpdate::VersionUpdate() : m_version(readInstalledVersion()) {
 void VersionUpdate::onCheckVersion(const std::string& serviceAddress,
                                    std::function<void(const _DOWNLOAD_INFO&)> onChecked) {
   const std::string url = serviceAddress + "ver/" + m_version;
-  HttpClient::getInstance()->get(this, url, [this, onChecked](const HttpResponse& response) {
-    if (!response.succeeded()) return showTip("net_error_msg_1");
-    onParseResponseData(response.body);
-    onChecked(m_info);
-  });
+  HttpClient::getInstance()->get(
+      this, url, [this, onChecked = std::move(onChecked)](const HttpResponse& response) {
+        if (!response.succeeded()) return showTip("net_error_msg_1");
+        onParseResponseData(response.body);
+        onChecked(m_info);
+      });
 }
 
 void VersionUpdate::onParseResponseData(const std::string& reply) {

@@ -63,7 +63,7 @@ void KZKnapsackView::addListenerWidget() {
 
 void KZKnapsackView::onPress(std::string_view name, std::function<void()> action,
                              float pressedScale) {
-  find<Widget>(name)->onTouch([=](Widget* button, TouchEventType type) {
+  find<Widget>(name)->onTouch([=, action = std::move(action)](Widget* button, TouchEventType type) {
     button->setScale(button->isPressed() ? pressedScale : 1);
     if (type != TouchEventType::Ended) return;
     playSound(kTabSound);

@@ -21,7 +21,7 @@ IntervalAction* rattleForever() {
 
 }  // namespace
 
-void ChestTrackView::initTrack(const TrackNames& names, std::function<void(int)> onChest) {
+void ChestTrackView::initTrack(const TrackNames& names, const std::function<void(int)>& onChest) {
   m_names = names;
   dropIn(find(names.title));
   for (int i = 0; i < kChests; ++i) {

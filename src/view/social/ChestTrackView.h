@@ -17,7 +17,7 @@ class ChestTrackView : public KZViewBase {
     const char* glow;
   };
 
-  void initTrack(const TrackNames& names, std::function<void(int index)> onChest);
+  void initTrack(const TrackNames& names, const std::function<void(int index)>& onChest);
 
   // `goal` is the progress that fills the bar, and `due` that at which the chest can be opened.
   void showProgress(int progress, int goal);

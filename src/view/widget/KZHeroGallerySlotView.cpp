@@ -41,9 +41,14 @@ void fillBadge(Node* badge, Node* content) {
 bool KZHeroGallerySlotView::init() {
   setName("CreateHeroGallerySlot");
   setContentSize(kTileSize);
-  m_background = addAt(this, make<ImageView>("frame.png"), {0, 0}, kAnchorBottomLeft);
+  auto* background = make<ImageView>("frame.png");
+  if (!background->getSpriteFrame()) {
+    logError("Error::KZHeroGallerySlotView- 100 not find {}!", "frame.png");
+    return false;
+  }
+  m_background = addAt(this, background, {0, 0}, kAnchorBottomLeft);
   m_background->setContentSize(kTileSize);
-  return m_background->getSpriteFrame() != nullptr;
+  return true;
 }
 
 Sprite* KZHeroGallerySlotView::showPart(Part part, const std::string& image) {
@@ -61,7 +66,7 @@ void KZHeroGallerySlotView::hidePart(Part part) {
 }
 
 void KZHeroGallerySlotView::initSlot(unsigned heroId, bool showInTeam, bool showTalentTip) {
-  const KZHero* hero = showOwnHero(heroId);
+  const KZHero* hero = showOwnHero(heroId, 121);
   if (!hero) return;
   if (hero->m_owned && hero->m_info) {
     m_background->setTouchEnabled(true);
@@ -75,22 +80,22 @@ void KZHeroGallerySlotView::initSlot(unsigned heroId, bool showInTeam, bool show
   setShowTips(m_state.talentRaisable);
 }
 
-void KZHeroGallerySlotView::initBasicsSlot(unsigned heroId) { showOwnHero(heroId); }
+void KZHeroGallerySlotView::initBasicsSlot(unsigned heroId) { showOwnHero(heroId, 208); }
 
 void KZHeroGallerySlotView::initSlot(const _HERO_INFO& hero) {
-  const s_HERO* row = config()->getHeroByID(hero.config_id);
-  if (!row) return logError("KZHeroGallerySlotView: not find {} hero!", hero.config_id);
+  const s_HERO* row = hero.config_id ? config()->getHeroByID(hero.config_id) : nullptr;
+  if (!row) return logError("Error::KZHeroGallerySlotView- 209 not find hero!");
   showHero(*row, true);
   m_state.inTeam = true;
   showGrowth(hero, hero.level);
 }
 
-const KZHero* KZHeroGallerySlotView::showOwnHero(unsigned heroId) {
+const KZHero* KZHeroGallerySlotView::showOwnHero(unsigned heroId, int messageCode) {
   const KZHero* hero = player()->getHeroInfo(heroId);
   if (hero) {
     showHero(*hero->m_config, hero->m_owned);
   } else {
-    logError("KZHeroGallerySlotView: not find {} hero!", heroId);
+    logError("Error::KZHeroGallerySlotView- {} not find {} hero!", messageCode, heroId);
   }
   return hero;
 }
@@ -216,11 +221,14 @@ void KZHeroGallerySlotView::setSlotGrey(bool grey) {
 }
 
 void KZHeroGallerySlotView::bindingEvent() {
+  if (!m_background) {
+    return logError("ERROR:KZHeroGallerySlotView-235 m_pHeroMainBg is nullptr, binding fail!");
+  }
   // Binding leaves an empty or unowned tile as deaf as it was.
   const bool tookTouches = m_background->isTouchEnabled();
-  m_background->onRelease([this] {
-    if (!m_delegate) return logError("KZHeroGallerySlotView: m_delegate is nullptr");
-    m_delegate->onItemClick(this);
+  m_background->onTouch([this](Widget*, TouchEventType type) {
+    if (!m_delegate) return logError("Error: KZHeroGallerySlotView - 606 m_delegate is nullptr");
+    if (type == TouchEventType::Ended) m_delegate->onItemClick(this);
   });
   m_background->setTouchEnabled(tookTouches);
 }

@@ -103,7 +103,8 @@ class KZHeroGallerySlotView : public Node {
   void hidePart(Part part);
   void showSeal(bool shown);
 
-  const KZHero* showOwnHero(unsigned heroId);
+  // Logs the id under that code of message when the player state lacks the hero.
+  const KZHero* showOwnHero(unsigned heroId, int messageCode);
   void showHero(const s_HERO& hero, bool owned);
   void showGrowth(const _HERO_INFO& info, int level);
 

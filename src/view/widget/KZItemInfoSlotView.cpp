@@ -46,7 +46,10 @@ void KZItemInfoSlotView::setItemSlotIcon(s_ITEM_MAIN_TYPE::Enum mainType, unsign
                                          e_QUALITY_TYPE::Enum quality) {
   quality = shownQuality({mainType, id, quality});
   m_item = {mainType, id, quality};
-  m_icon->setImage(KZCommon::getSlotNameIconWithType(mainType, id, false));
+  // Only what the game gives has a picture; a tile keeps the one it has for anything else.
+  const bool known = mainType >= s_ITEM_MAIN_TYPE::Equip && mainType <= s_ITEM_MAIN_TYPE::Currency;
+  const std::string icon = known ? KZCommon::getSlotNameIconWithType(mainType, id, false) : "";
+  if (!icon.empty()) m_icon->setImage(icon);
   m_qualityFrame->setImage(qualityFrame(quality));
   showQualityFlash(this, quality);
 }

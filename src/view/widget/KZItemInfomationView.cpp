@@ -125,9 +125,9 @@ void KZItemInfomationView::initItemInfomationDisplay(const AwardList& contents) 
     addAt(area, tile, tilePlace(i, count, area->getContentSize().width), kAnchorBottom)->setTag(i);
     tile->onRelease([this, tile] { addChild(createFor(tile->getItem())); });
   }
-  if (count > kTilesInUpperRow) return;
+  if (count >= kTilesInUpperRow) return;
 
-  // One row needs a lower box, whose heading comes down with its top edge.
+  // A short row needs a lower box, whose heading comes down with its top edge.
   Node* box = find("ItemPack_bg1");
   const Size size = box->getContentSize();
   const float lost = size.height * 0.3f;
@@ -135,5 +135,5 @@ void KZItemInfomationView::initItemInfomationDisplay(const AwardList& contents) 
   for (Node* part : box->getChildren()) {
     if (part != area) part->setPositionY(part->getPositionY() - lost);
   }
-  setShown("ItemPack_cutline", count == kTilesInUpperRow);
+  setShown("ItemPack_cutline", false);
 }

@@ -16,7 +16,7 @@ namespace {
 constexpr float kDefaultOutlineWidth = 2;
 
 std::string readString(const SceneElement& element, const TextLookup& lookup) {
-  const std::string text = element.text("text");
+  std::string text = element.text("text");
   const std::string key = element.text("key");
   if (key.empty()) return text;
   return lookup ? lookup(key) : key;
