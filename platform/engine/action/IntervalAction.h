@@ -36,8 +36,9 @@ class IntervalAction : public Action {
   virtual void onFinish() {}
 
  private:
-  Node* m_target = nullptr;
+  // Ordered so that what every frame reads shares the object's first cache line with its header.
   float m_duration;
+  Node* m_target = nullptr;
   double m_elapsed = 0;
   unsigned m_stopCountAtStart = 0;
   bool m_finished = false;
