@@ -152,7 +152,11 @@ void QuadBatcher::add(unsigned texture, std::span<const Quad> quads, const DrawS
   if (!area.intersects(m_screen)) return;
 
   Batch& batch = batchFor(texture, m_testsAlpha ? kAlphaTest : state.grey ? kGrey : kPlain, area);
-  batch.quads.insert(batch.quads.end(), placed.begin(), placed.end());
+  if (placed.size() == 1) {
+    batch.quads.push_back(placed.front());  // most quads come alone, and this is quicker
+  } else {
+    batch.quads.insert(batch.quads.end(), placed.begin(), placed.end());
+  }
   batch.areas.push_back(area);
 }
 
