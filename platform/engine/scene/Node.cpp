@@ -101,11 +101,6 @@ Node* Node::getChildByName(std::string_view name) const {
   return it == m_children.end() ? nullptr : it->get();
 }
 
-Node* Node::getChildByTag(int tag) const {
-  const auto it = std::ranges::find(m_children, tag, &Node::m_tag);
-  return it == m_children.end() ? nullptr : it->get();
-}
-
 Node* Node::findByName(std::string_view name) {
   if (m_name == name) return this;
   for (const auto& child : m_children) {
@@ -217,18 +212,6 @@ Action* Node::runAction(Action* action) {
   startTicking();
   action->start(this);
   return action;
-}
-
-void Node::stopAction(Action* action) {
-  for (auto& running : m_actions) {
-    if (running == action) running = nullptr;
-  }
-}
-
-void Node::stopActionByTag(int tag) {
-  for (auto& running : m_actions) {
-    if (running && running->getTag() == tag) running = nullptr;
-  }
 }
 
 void Node::stopAllActions() {

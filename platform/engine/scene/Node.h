@@ -58,7 +58,6 @@ class Node : public Ref {
   // Back to front. Copy the list to add or remove children while walking it.
   const std::vector<RefPtr<Node>>& getChildren() const { return m_children; }
   Node* getChildByName(std::string_view name) const;
-  Node* getChildByTag(int tag) const;
 
   // The first node of that name, depth first, starting with this one; null when there is none.
   Node* findByName(std::string_view name);
@@ -132,7 +131,6 @@ class Node : public Ref {
   // Hands the colour, and greyness, down to the children.
   void setCascadeColor(bool cascade) { m_cascadesColor = cascade; }
 
-  bool isGrey() const { return m_grey; }
   void setGrey(bool grey) { m_grey = grey; }
   void setAdditive(bool additive) { m_additive = additive; }
 
@@ -155,8 +153,6 @@ class Node : public Ref {
   // --- Time ---
 
   Action* runAction(Action* action);
-  void stopAction(Action* action);
-  void stopActionByTag(int tag);
   void stopAllActions();
   bool hasActions() const;
   // How often all were stopped; it tells an action that this happened in its own callback.
