@@ -157,7 +157,8 @@ void QuadBatcher::add(unsigned texture, std::span<const Quad> quads, const DrawS
   } else {
     batch.quads.insert(batch.quads.end(), placed.begin(), placed.end());
   }
-  batch.areas.push_back(area);
+  // A batch with more areas than are ever checked already stops the search, whatever they are.
+  if (batch.areas.size() <= kMostAreasToCheck) batch.areas.push_back(area);
 }
 
 QuadBatcher::Batch& QuadBatcher::batchFor(unsigned texture, Shader shader, const Rect& area) {
