@@ -36,9 +36,8 @@ class IntervalAction : public Action {
   virtual void onFinish() {}
 
  private:
-  // Ordered so that what every frame reads shares the object's first cache line with its header.
-  float m_duration;
   Node* m_target = nullptr;
+  float m_duration;
   double m_elapsed = 0;
   unsigned m_stopCountAtStart = 0;
   bool m_finished = false;
