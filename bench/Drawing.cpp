@@ -253,11 +253,12 @@ void movingSpritesAgainstABareLoop(benchmark::State& state) {
   glFinish();
 
   // Wall time of whole frames, and this thread's time until OpenGL has the quads.
-  double engine = 0, bare = 0, engineWork = 0, bareWork = 0;
+  double engine = 0, bare = 0, engineWork = 0, bareWork = 0, stepWork = 0;
   for ([[maybe_unused]] auto turn : state) {
     const double start = seconds();
     const double startWork = threadSeconds();
     director.step();
+    stepWork += threadSeconds() - startWork;
     director.draw();
     engineWork += threadSeconds() - startWork;
     glFinish();
@@ -280,6 +281,7 @@ void movingSpritesAgainstABareLoop(benchmark::State& state) {
   state.counters["ratio"] = engine / bare;
   state.counters["engine_cpu_ms"] = perFrame(engineWork);
   state.counters["bare_cpu_ms"] = perFrame(bareWork);
+  state.counters["step_cpu_ms"] = perFrame(stepWork);
 }
 
 // Three hundred labels in several sizes and looks, wrapped and outlined.

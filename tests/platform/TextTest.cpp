@@ -27,16 +27,14 @@ TEST(Utf8Test, BrokenBytesAreReplacedOneByOne) {
   EXPECT_EQ(decodeUtf8("\xED\xA0\x80"), U"\uFFFD\uFFFD\uFFFD");  // a surrogate
 }
 
-TEST_F(TextTest, LettersOutlineAndShadowHaveTheirColoursAndSmallTextIsSolid) {
+TEST_F(TextTest, LettersAndOutlineHaveTheirColoursAndSmallTextIsSolid) {
   Label* label = addLabel("Hill", 28);
   label->setTextColor(kRed);
   EXPECT_GT(pixelsOf(kRed), 10);
 
   label->setOutline(kBlue, 4);
-  label->setShadow(kGreen, {0, -60});
   EXPECT_GT(pixelsOf(kRed), 10);
   EXPECT_GT(pixelsOf(kBlue), 10);
-  EXPECT_GT(pixelsOf(kGreen), pixelsOf(kRed) + pixelsOf(kBlue));
 }
 
 TEST_F(TextTest, ChineseComesFromTheFallbackFontAndBreaksAnywhere) {
@@ -69,7 +67,7 @@ TEST_F(TextTest, TextKeepsToItsBoxAsItsOverflowSays) {
 TEST_F(TextTest, AllStylesShareOneDrawCallEvenAfterTheAtlasRanFull) {
   Label* giant = addLabel("ABCDEFGH");
   for (float size = 700; size < 720; ++size) {
-    giant->setFontSize(size);
+    giant->setStyle({kFont, size});
     Director::getInstance()->draw();
   }
   giant->removeFromParent();

@@ -14,12 +14,6 @@ class Action : public Ref {
 
   // Called once a frame while the target is running, until it answers true for "finished".
   virtual bool step(float seconds) = 0;
-
-  int getTag() const { return m_tag; }
-  void setTag(int tag) { m_tag = tag; }
-
- private:
-  int m_tag = -1;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // The actions that are made of other actions.
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include "engine/action/Actions.h"
@@ -39,8 +40,8 @@ class Sequence : public IntervalAction {
   void onFinish() override { seek(kEndless); }
 
   ActionList m_steps;
-  size_t m_current = 0;
   double m_currentBegan = 0;
+  uint32_t m_current = 0;
   bool m_currentStarted = false;
 };
 

@@ -19,6 +19,7 @@ void IntervalAction::start(Node* target) {
   m_elapsed = 0;
   m_stopCountAtStart = target->getStopCount();
   m_finished = false;
+  target->noteActionAt(this);
   onStart();
 }
 

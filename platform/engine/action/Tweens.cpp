@@ -12,11 +12,13 @@ namespace {
 constexpr float kFullTurn = 360;
 constexpr uint8_t kOpaque = 255;
 
-using Undo = std::function<IntervalAction*()>;
+// For tweens that cannot be undone.
+struct NoUndo {};
 
 // Reads what it needs of its node each time it starts, so that it can be repeated: `begin` gives
-// the state that `apply` moves on. Both are made once, so a restart costs no memory.
-template <class Begin, class Apply>
+// the state that `apply` moves on. Both are made once, so a restart costs no memory. `undo` makes
+// the reverse, given the duration. All are held in place, and what each frame reads comes first.
+template <class Begin, class Apply, class Undo = NoUndo>
 class Tween : public IntervalAction {
  public:
   using State = std::invoke_result_t<Begin, Node*>;
@@ -27,21 +29,28 @@ class Tween : public IntervalAction {
         m_apply(std::move(apply)),
         m_undo(std::move(undo)) {}
 
-  IntervalAction* reverse() const override { return m_undo ? m_undo() : nullptr; }
+  IntervalAction* reverse() const override {
+    if constexpr (std::is_same_v<Undo, NoUndo>) {
+      return nullptr;
+    } else {
+      return m_undo(getDuration());
+    }
+  }
 
  private:
   void onStart() override { m_state = m_begin(getTarget()); }
   void update(float progress) override { m_apply(getTarget(), m_state, progress); }
 
-  Begin m_begin;
-  Apply m_apply;
-  Undo m_undo;
+  [[no_unique_address]] Begin m_begin;
+  [[no_unique_address]] Apply m_apply;
   State m_state{};
+  [[no_unique_address]] Undo m_undo;
 };
 
-template <class Begin, class Apply>
+template <class Begin, class Apply, class Undo = NoUndo>
 IntervalAction* tween(float seconds, Begin begin, Apply apply, Undo undo = {}) {
-  return make<Tween<Begin, Apply>>(seconds, std::move(begin), std::move(apply), std::move(undo));
+  return make<Tween<Begin, Apply, Undo>>(seconds, std::move(begin), std::move(apply),
+                                         std::move(undo));
 }
 
 class Instant : public IntervalAction {
@@ -63,7 +72,7 @@ struct Trail {
 };
 
 // Follows a path, and carries along whatever else moves the node meanwhile.
-template <class Path>
+template <class Path, class Undo = NoUndo>
 IntervalAction* following(float seconds, Path path, Undo undo = {}) {
   return tween(
       seconds,
@@ -96,6 +105,7 @@ Vec2 hop(float height, int jumps, float progress) {
   return {0, 4 * height * t * (1 - t)};
 }
 
+template <class Undo = NoUndo>
 IntervalAction* fading(float seconds, uint8_t to, Undo undo = {}) {
   return tween(
       seconds, [](Node* node) { return node->getOpacity(); },
@@ -112,7 +122,7 @@ IntervalAction* moveTo(float seconds, Vec2 position) {
 IntervalAction* moveBy(float seconds, Vec2 offset) {
   return following(
       seconds, [=](Vec2 start, float t) { return start + offset * t; },
-      [=] { return moveBy(seconds, -offset); });
+      [=](float duration) { return moveBy(duration, -offset); });
 }
 
 IntervalAction* jumpTo(float seconds, Vec2 position, float height, int jumps) {
@@ -161,11 +171,11 @@ IntervalAction* rotateBy(float seconds, float degrees) {
 IntervalAction* fadeTo(float seconds, uint8_t opacity) { return fading(seconds, opacity); }
 
 IntervalAction* fadeIn(float seconds) {
-  return fading(seconds, kOpaque, [=] { return fadeOut(seconds); });
+  return fading(seconds, kOpaque, [](float duration) { return fadeOut(duration); });
 }
 
 IntervalAction* fadeOut(float seconds) {
-  return fading(seconds, 0, [=] { return fadeIn(seconds); });
+  return fading(seconds, 0, [](float duration) { return fadeIn(duration); });
 }
 
 IntervalAction* tintTo(float seconds, Color3B color) {

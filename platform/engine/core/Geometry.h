@@ -1,6 +1,7 @@
 // Points, sizes, rectangles, colours and transforms. The y axis points up.
 #pragma once
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -109,7 +110,10 @@ struct Color4B {
   constexpr Color4B(Color3B color, uint8_t a = 255) : r(color.r), g(color.g), b(color.b), a(a) {}
 
   constexpr Color3B rgb() const { return {r, g, b}; }
-  constexpr bool operator==(const Color4B&) const = default;
+  // As one word: every quad's corners are compared, and byte by byte is slower.
+  constexpr bool operator==(const Color4B& other) const {
+    return std::bit_cast<uint32_t>(*this) == std::bit_cast<uint32_t>(other);
+  }
   constexpr Color4B operator*(Color4B other) const {
     return {times(r, other.r), times(g, other.g), times(b, other.b), times(a, other.a)};
   }

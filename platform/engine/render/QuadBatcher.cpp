@@ -133,13 +133,17 @@ void QuadBatcher::add(unsigned texture, std::span<const Quad> quads, const DrawS
   Vec2 low(kFar, kFar);
   Vec2 high(-kFar, -kFar);
   const Color4B untinted = premultiplied(state.color, state.additive);
-  m_placed.assign(quads.begin(), quads.end());
-  for (Quad& quad : m_placed) {
-    for (Vertex& vertex : quad) {
-      const Vec2 at = vertex.position = state.transform.apply(vertex.position);
-      vertex.color = vertex.color == Color4B()
-                         ? untinted
-                         : premultiplied(vertex.color * state.color, state.additive);
+  // Only ever grows, so that placing quads neither allocates nor fills in defaults.
+  if (m_placed.size() < quads.size()) m_placed.resize(quads.size());
+  const std::span placed(m_placed.data(), quads.size());
+  for (size_t i = 0; i < quads.size(); ++i) {
+    for (size_t corner = 0; corner < 4; ++corner) {
+      const Vertex& given = quads[i][corner];
+      const Vec2 at = state.transform.apply(given.position);
+      placed[i][corner] = {at, given.uv,
+                           given.color == Color4B()
+                               ? untinted
+                               : premultiplied(given.color * state.color, state.additive)};
       low = {std::min(low.x, at.x), std::min(low.y, at.y)};
       high = {std::max(high.x, at.x), std::max(high.y, at.y)};
     }
@@ -148,8 +152,13 @@ void QuadBatcher::add(unsigned texture, std::span<const Quad> quads, const DrawS
   if (!area.intersects(m_screen)) return;
 
   Batch& batch = batchFor(texture, m_testsAlpha ? kAlphaTest : state.grey ? kGrey : kPlain, area);
-  batch.quads.insert(batch.quads.end(), m_placed.begin(), m_placed.end());
-  batch.areas.push_back(area);
+  if (placed.size() == 1) {
+    batch.quads.push_back(placed.front());  // most quads come alone, and this is quicker
+  } else {
+    batch.quads.insert(batch.quads.end(), placed.begin(), placed.end());
+  }
+  // A batch with more areas than are ever checked already stops the search, whatever they are.
+  if (batch.areas.size() <= kMostAreasToCheck) batch.areas.push_back(area);
 }
 
 QuadBatcher::Batch& QuadBatcher::batchFor(unsigned texture, Shader shader, const Rect& area) {
@@ -160,6 +169,8 @@ QuadBatcher::Batch& QuadBatcher::batchFor(unsigned texture, Shader shader, const
   for (size_t i = m_batchCount; i-- > 0;) {
     Batch& batch = m_batches[i];
     if (batch.texture == texture && batch.shader == shader) earliest = &batch;
+    // What the first batch covers matters only to those before it, and there are none.
+    if (i == 0) break;
     checked += batch.areas.size();
     if (checked > kMostAreasToCheck || std::ranges::any_of(batch.areas, overlaps)) break;
   }

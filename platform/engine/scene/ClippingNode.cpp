@@ -6,12 +6,6 @@ namespace engine {
 
 ClippingNode::ClippingNode(Node* stencil) : m_stencil(stencil) {}
 
-void ClippingNode::setStencil(Node* stencil) {
-  if (m_stencil && m_stencil->isRunning()) m_stencil->onExit();
-  m_stencil = stencil;
-  if (m_stencil && isRunning()) m_stencil->onEnter();
-}
-
 void ClippingNode::onEnter() {
   Node::onEnter();
   if (m_stencil) m_stencil->onEnter();

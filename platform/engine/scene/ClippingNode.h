@@ -10,7 +10,6 @@ class ClippingNode : public Node {
   explicit ClippingNode(Node* stencil = nullptr);
 
   // The stencil lies in this node's space and may run actions, but is no child.
-  void setStencil(Node* stencil);
   Node* getStencil() const { return m_stencil; }
 
   void setInverted(bool inverted) { m_inverted = inverted; }

@@ -1,6 +1,7 @@
 // An element of the scene graph: it has a place, children, actions, timers and listeners.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -57,7 +58,6 @@ class Node : public Ref {
   // Back to front. Copy the list to add or remove children while walking it.
   const std::vector<RefPtr<Node>>& getChildren() const { return m_children; }
   Node* getChildByName(std::string_view name) const;
-  Node* getChildByTag(int tag) const;
 
   // The first node of that name, depth first, starting with this one; null when there is none.
   Node* findByName(std::string_view name);
@@ -154,8 +154,6 @@ class Node : public Ref {
   // --- Time ---
 
   Action* runAction(Action* action);
-  void stopAction(Action* action);
-  void stopActionByTag(int tag);
   void stopAllActions();
   bool hasActions() const;
   // How often all were stopped; it tells an action that this happened in its own callback.
@@ -212,6 +210,7 @@ class Node : public Ref {
 
  private:
   friend class EventBus;
+  friend class IntervalAction;
 
   void attach(Node* child);
   void insertInOrder(Node* child);
@@ -219,6 +218,10 @@ class Node : public Ref {
   void reportMissingNode(std::string_view name) const;
   void startTicking();
   void tick(float seconds);
+  // Widens the stretch of memory that this node's actions are known to occupy.
+  void noteActionAt(const void* action);
+  // Asks the processor for this node, and perhaps its actions, before they are needed.
+  void fetchAhead(bool withActions) const;
 
   std::string m_name;
   int m_tag = -1;
@@ -234,6 +237,9 @@ class Node : public Ref {
   Color4B m_color;
 
   std::vector<RefPtr<Action>> m_actions;  // a stopped one leaves a null until the next tick
+  // The addresses from the lowest action to the end of the highest one's first cache lines.
+  uintptr_t m_actionsFrom = 0;
+  uintptr_t m_actionsTo = 0;
   std::vector<std::string> m_sheets;
   int m_tickSlot = -1;
   unsigned m_stopCount = 0;

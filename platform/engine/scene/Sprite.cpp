@@ -35,10 +35,12 @@ void Sprite::draw(Renderer& renderer, const DrawState& state) {
 void Sprite::drawPicture(Renderer& renderer, const SpriteFrame& frame,
                          const DrawState& state) const {
   const Size size = getContentSize();
+  const Insets& slice = m_slice ? *m_slice : frame.getSlice();
+  if (!m_flippedX && !m_flippedY) return renderer.drawFrame(frame, {{}, size}, slice, state);
   DrawState mirrored = state;
   if (m_flippedX) mirrored.transform = mirrored.transform * Transform{-1, 0, 0, 1, size.width, 0};
   if (m_flippedY) mirrored.transform = mirrored.transform * Transform{1, 0, 0, -1, 0, size.height};
-  renderer.drawFrame(frame, {{}, size}, m_slice.value_or(frame.getSlice()), mirrored);
+  renderer.drawFrame(frame, {{}, size}, slice, mirrored);
 }
 
 }  // namespace engine

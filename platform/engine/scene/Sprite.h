@@ -31,7 +31,6 @@ class Sprite : public Node {
   // Mirrors the picture, not the children.
   void setFlippedX(bool flipped) { m_flippedX = flipped; }
   void setFlippedY(bool flipped) { m_flippedY = flipped; }
-  bool isFlippedX() const { return m_flippedX; }
 
  protected:
   void draw(Renderer& renderer, const DrawState& state) override;

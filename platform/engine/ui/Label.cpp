@@ -14,20 +14,11 @@ void Label::setString(std::string text) { change(run().text, std::move(text)); }
 
 void Label::setStyle(TextStyle style) { change(run().style, std::move(style)); }
 
-void Label::setFont(std::string font) { change(run().style.font, std::move(font)); }
-
-void Label::setFontSize(float size) { change(run().style.size, size); }
-
 void Label::setTextColor(Color4B color) { change(run().style.color, color); }
 
 void Label::setOutline(Color4B color, float width) {
   change(run().style.outlineColor, color);
   change(run().style.outlineWidth, width);
-}
-
-void Label::setShadow(Color4B color, Vec2 offset) {
-  change(run().style.shadowColor, color);
-  change(run().style.shadowOffset, offset);
 }
 
 void Label::setLetterSpacing(float spacing) { change(run().style.letterSpacing, spacing); }

@@ -15,12 +15,9 @@ class Label : public TextBlock {
   const TextStyle& getStyle() const { return m_runs.front().style; }
   void setStyle(TextStyle style);
 
-  void setFont(std::string font);
-  void setFontSize(float size);
   // Of the letters alone, whereas setColor tints the outline too.
   void setTextColor(Color4B color);
   void setOutline(Color4B color, float width);
-  void setShadow(Color4B color, Vec2 offset);
   void setLetterSpacing(float spacing);
 
  private:

@@ -14,7 +14,6 @@ class ScrollView : public Layout {
   explicit ScrollView(Size size = {}, Direction direction = Direction::Vertical);
 
   Direction getDirection() const { return m_direction; }
-  void setDirection(Direction direction) { m_direction = direction; }
 
   // The parent of all that scrolls. Children of the view itself stay in place.
   Node* getContent() const { return m_content; }

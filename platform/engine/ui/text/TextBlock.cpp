@@ -92,7 +92,7 @@ void TextBlock::buildQuads(float pixelsPerUnit) {
   m_quadTexture = m_atlas->getTexture();
   m_pixelsPerUnit = pixelsPerUnit;
   m_quads.clear();
-  for (const Pass pass : {Pass::Shadow, Pass::Outline, Pass::Fill}) {
+  for (const Pass pass : {Pass::Outline, Pass::Fill}) {
     for (const TextLayout::Item& item : m_layout.items) {
       if (item.glyph.font) addQuad(item, pass);
     }
@@ -101,9 +101,7 @@ void TextBlock::buildQuads(float pixelsPerUnit) {
 
 void TextBlock::addQuad(const TextLayout::Item& item, Pass pass) {
   const TextStyle& style = m_runs[item.run].style;
-  const Color4B color = pass == Pass::Shadow    ? style.shadowColor
-                        : pass == Pass::Outline ? style.outlineColor
-                                                : style.color;
+  const Color4B color = pass == Pass::Outline ? style.outlineColor : style.color;
   const bool outlined = pass != Pass::Fill && style.outlineWidth > 0;
   if (color.a == 0 || (pass == Pass::Outline && !outlined)) return;
 
@@ -113,7 +111,7 @@ void TextBlock::addQuad(const TextLayout::Item& item, Pass pass) {
       m_atlas->find(item.glyph, style.size * m_layout.scale * m_pixelsPerUnit, outline);
   if (area.size == Size()) return;
 
-  Vec2 pen = item.position + (pass == Pass::Shadow ? style.shadowOffset : Vec2());
+  Vec2 pen = item.position;
   pen.y = snapped(pen.y, m_pixelsPerUnit);
   m_quads.push_back(
       makeQuad({pen + area.origin / m_pixelsPerUnit, area.size / m_pixelsPerUnit}, uv, color));

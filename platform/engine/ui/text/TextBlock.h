@@ -41,7 +41,7 @@ class TextBlock : public Node {
   std::vector<TextRun> m_runs;
 
  private:
-  enum class Pass { Shadow, Outline, Fill };
+  enum class Pass { Outline, Fill };
 
   void buildQuads(float pixelsPerUnit);
   void addQuad(const TextLayout::Item& item, Pass pass);

@@ -13,8 +13,6 @@ struct TextStyle {
   Color4B color;
   Color4B outlineColor;
   float outlineWidth = 0;
-  Color4B shadowColor{0, 0, 0, 0};
-  Vec2 shadowOffset;
   float letterSpacing = 0;
 
   bool operator==(const TextStyle&) const = default;
