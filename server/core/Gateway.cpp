@@ -108,13 +108,14 @@ void Gateway::conclude(Session& session, Realm::Outcome outcome) {
   for (const Packet& reply : outcome.replies) send(session, reply);
   if (outcome.roleId == 0) return deliver(outcome.pushes);
 
-  // The pushes pass the arriving role by: its hub will ask for the whole state.
+  // What the sign-in pushed to the arriving role itself (a new day's greeting, its mail) waits
+  // for its hub with the rest; an earlier connection of that role hears nothing more.
   session.roleId = 0;
   logOff(outcome.roleId);
-  deliver(outcome.pushes);
   session.roleId = outcome.roleId;
   session.hubRuns = false;
   session.held = std::move(outcome.forHub);
+  deliver(outcome.pushes);
 }
 
 void Gateway::deliver(const std::vector<World::Push>& pushes) {

@@ -199,11 +199,32 @@ TEST_F(WidgetTest, AFieldCountsCharactersAndGivesUpTheKeyboardWhenHidden) {
   keyboard->onKey(Key::Backspace);
   EXPECT_EQ(field->getString(), "a勇");
   field->setPassword(true);
-  EXPECT_EQ(dynamic_cast<Label&>(*field->getChildren().front()).getString(), "**");
+  const Node& window = *field->getChildren().front();
+  EXPECT_EQ(dynamic_cast<const Label&>(*window.getChildren().front()).getString(), "**");
 
   field->setVisible(false);
   step(1);
   EXPECT_FALSE(m_input.getTextFocus());
+}
+
+TEST_F(WidgetTest, AFieldKeepsTheSizeOfALongTextAndShowsTheEndBeingTyped) {
+  TextField* field = scene()->addCentered(make<TextField>(Size(400, 80)));
+  const Node& window = *field->getChildren().front();
+  const auto& label = dynamic_cast<const Label&>(*window.getChildren().front());
+  const Rect room = window.getWorldBox();
+  touch(field->getWorldCenter());
+  m_input.getTextFocus()->onTextInput("ab");
+  EXPECT_NEAR(label.getWorldBox().minX(), room.minX(), 0.5) << "a short text where it starts";
+
+  m_input.getTextFocus()->onTextInput(std::string(60, 'w'));
+  const float natural = make<Label>(field->getString(), label.getStyle())->getTextSize().width;
+  ASSERT_GT(natural, room.size.width);
+  EXPECT_NEAR(label.getTextSize().width, natural, 0.5) << "it keeps its size";
+  EXPECT_NEAR(label.getWorldBox().maxX(), room.maxX(), 0.5) << "its end is in sight";
+
+  touch(field->getWorldBox().origin - Vec2(10, 10));
+  ASSERT_FALSE(m_input.getTextFocus());
+  EXPECT_NEAR(label.getWorldBox().minX(), room.minX(), 0.5) << "once typed, its beginning";
 }
 
 }  // namespace

@@ -76,6 +76,22 @@ TEST_F(GatewayTest, PushesWaitForTheHubAndThePrizePackComesOnce) {
   EXPECT_THAT(client.codes(), ElementsAre(OfflineAward));
 }
 
+TEST_F(GatewayTest, ANewDaysGreetingWaitsForTheHub) {
+  Clock::advance(kSecondsPerDay);
+  client.logIn("Tester");
+  client.settle();
+  EXPECT_THAT(client.codes(), ElementsAre(LoginData));
+
+  ask(Msg_Offline_Award_Req);
+  const auto greeting = std::ranges::find(client.received, SystemNotice, &Reply::code);
+  ASSERT_NE(greeting, client.received.end());
+  EXPECT_EQ(greeting->body, "Welcome, Tester!");
+  EXPECT_THAT(client.codes(), Contains(NewMail).Times(1)) << "the day's sign-in reward";
+  EXPECT_EQ(client.codes().back(), OfflineAward);
+  ask(Msg_Offline_Award_Req);
+  EXPECT_THAT(client.codes(), ElementsAre(OfflineAward));
+}
+
 TEST_F(GatewayTest, TheOfflineAwardPaysForTheTimeAwayOnce) {
   const Role before = role();
   const gameobj::OfflineAward award = returnAfter(2 * kSecondsPerHour);

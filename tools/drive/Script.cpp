@@ -5,6 +5,8 @@
 #include <map>
 #include <sstream>
 
+#include "server/GameServer.h"
+
 namespace drive {
 namespace {
 
@@ -84,6 +86,8 @@ const std::map<std::string, std::function<void(Command&)>> kCommands{
     {"scene", [](Command& c) { c.driver.showScene(c.word()); }},
     {"login", [](Command& c) { c.driver.login(); }},
     {"away", [](Command& c) { c.driver.comeBackAfter(c.number()); }},
+    {"slow", [](Command& c) { c.driver.game().server().gateway().setReplyDelay(c.number()); }},
+    {"cut", [](Command& c) { c.driver.game().stopServer(); }},
 };
 
 void run(Command command) {

@@ -34,7 +34,10 @@ std::string firstCharacters(std::string_view text, size_t count) {
 }  // namespace
 
 TextField::TextField(Size size, const std::string& background)
-    : Widget(background), m_label(addChild(make<Label>())) {
+    : Widget(background),
+      m_window(addChild(make<Layout>())),
+      m_label(m_window->addChild(make<Label>())) {
+  m_window->setClipping(true);
   m_label->setOverflow(Overflow::Shrink);
   setAlignment(HAlign::Left);
   TextField::setContentSize(size);
@@ -53,7 +56,10 @@ void TextField::setPlaceholder(std::string placeholder) {
   refresh();
 }
 
-void TextField::setTextStyle(TextStyle style) { m_label->setStyle(std::move(style)); }
+void TextField::setTextStyle(TextStyle style) {
+  m_label->setStyle(std::move(style));
+  scrollText();
+}
 
 void TextField::setAlignment(HAlign alignment) { m_label->setAlignment(alignment); }
 
@@ -64,8 +70,9 @@ void TextField::setPassword(bool password) {
 
 void TextField::setContentSize(Size size) {
   Widget::setContentSize(size);
-  m_label->setContentSize({std::max(0.f, size.width - 2 * kPadding), size.height});
-  m_label->setPosition(size.center());
+  m_window->setContentSize({std::max(0.f, size.width - 2 * kPadding), size.height});
+  m_window->setPosition({kPadding, 0});
+  scrollText();
 }
 
 bool TextField::onTouchBegan(const Touch& touch) {
@@ -132,6 +139,20 @@ void TextField::refresh() {
                      : m_password     ? std::string(countCharacters(typed), '*')
                                       : typed);
   m_secondsSinceChange = 0;
+  scrollText();
+}
+
+void TextField::scrollText() {
+  const Size window = m_window->getContentSize();
+  // A placeholder may shrink to fit; what is typed keeps its size and runs past the window.
+  float width = window.width;
+  if (!m_text.empty() || !m_composition.empty()) {
+    m_label->setContentSize({0, window.height});
+    width = std::max(width, m_label->getContentSize().width);
+  }
+  m_label->setContentSize({width, window.height});
+  const float left = hasFocus() ? window.width - width : 0;
+  m_label->setPosition({left + width / 2, window.height / 2});
 }
 
 void TextField::draw(Renderer& renderer, const DrawState& state) {
@@ -142,7 +163,8 @@ void TextField::draw(Renderer& renderer, const DrawState& state) {
   const TextStyle& style = m_label->getStyle();
   const float lineStart = box.width * static_cast<float>(m_label->getFormat().horizontal) / 2;
   const float x = m_text.empty() && m_composition.empty() ? lineStart : m_label->getTextEnd().x;
-  renderer.fillRect({kPadding + x, (box.height - style.size) / 2, kCaretWidth, style.size},
+  const float left = m_label->getPositionX() - box.width / 2;
+  renderer.fillRect({kPadding + left + x, (box.height - style.size) / 2, kCaretWidth, style.size},
                     style.color, state);
 }
 

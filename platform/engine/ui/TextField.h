@@ -1,8 +1,10 @@
-// A box for one line of typed text. A tap gives it the keyboard.
+// A box for one line of typed text. A tap gives it the keyboard. A text longer than the box keeps
+// its size: the box shows its end while it is typed, its beginning otherwise.
 #pragma once
 
 #include "engine/scene/Input.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -44,7 +46,10 @@ class TextField : public Widget, private TextReceiver {
   bool hasFocus() const { return Input::getInstance()->getTextFocus() == this; }
   void dropFocus();
   void refresh();
+  // Places the label in the window, so that the end of a long text shows while it is typed.
+  void scrollText();
 
+  RefPtr<Layout> m_window;  // clips the text to the room inside the padding
   RefPtr<Label> m_label;
   std::string m_text;
   std::string m_composition;
