@@ -63,7 +63,7 @@ void PrintTo(Trouble trouble, std::ostream* out) { *out << nameOf(trouble); }
 
 using Case = std::tuple<Screen, Trouble>;
 
-class ConnectionTroubleTest : public ScenarioTest, public testing::WithParamInterface<Case> {
+class ConnectionTrouble : public ScenarioTest {
  protected:
   void open(const Screen& screen) {
     for (const std::string& button : screen.taps) tap(button);
@@ -104,6 +104,8 @@ class ConnectionTroubleTest : public ScenarioTest, public testing::WithParamInte
   uint32_t roleId() const { return player()->getPlayerInfo()->role_id; }
 };
 
+class ConnectionTroubleTest : public ConnectionTrouble, public testing::WithParamInterface<Case> {};
+
 TEST_P(ConnectionTroubleTest, AsksTheRightQuestionAndLosesNothingAcknowledged) {
   const auto& [screen, trouble] = GetParam();
   loginVeteran();
@@ -111,6 +113,36 @@ TEST_P(ConnectionTroubleTest, AsksTheRightQuestionAndLosesNothingAcknowledged) {
   const Held held = holdAtRest();
   cause(trouble);
   answerAndRecover(trouble);
+  expectServerSendsBack(held);
+}
+
+// Before the hub is there to ask.
+TEST_F(ConnectionTrouble, ALostServerWhileLoadingIsToldAtOnce) {
+  options().veteran = true;
+  until("Button_PlacardOk");
+  wait(1);
+  tap("Button_PlacardOk");
+  tap("Ok_Button");
+  tap("Strat_Button");
+  until("LoadingBar");
+  cause(Trouble::ServerKilled);
+  untilTip("disconnect_game_server");
+  wait(2);
+  EXPECT_TRUE(shows("LoadingBar"));
+  answerAndRecover(Trouble::ServerKilled);
+  login();
+}
+
+// The guide takes every touch but for its target: the question lies above it.
+TEST_F(ConnectionTrouble, AQuestionCanBeAnsweredWhileTheGuideLeads) {
+  enterHub();
+  wait(2);
+  tapOver("view_function_open_kz");
+  gone("view_function_open_kz");
+  until("ctr_guide_system_kz");
+  const Held held = holdAtRest();
+  cause(Trouble::Cut);
+  answerAndRecover(Trouble::Cut);
   expectServerSendsBack(held);
 }
 
