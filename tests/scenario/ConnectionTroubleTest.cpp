@@ -146,6 +146,18 @@ TEST_F(ConnectionTrouble, AQuestionCanBeAnsweredWhileTheGuideLeads) {
   expectServerSendsBack(held);
 }
 
+TEST_F(ConnectionTrouble, CancelEndsTheGameWithoutARestart) {
+  for (const Trouble trouble : {Trouble::LoggedOff, Trouble::Cut}) {
+    loginVeteran();
+    cause(trouble);
+    untilText(language(trouble == Trouble::Cut ? "disconnect_game_server" : "forcedOffLineTip"));
+    tap("BoxCancel_Button");
+    EXPECT_TRUE(Director::getInstance()->hasEnded());
+    EXPECT_FALSE(host::isRestartRequested());
+    game().quit();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(OnEveryScreen, ConnectionTroubleTest,
                          testing::Combine(testing::ValuesIn(kScreens),
                                           testing::Values(Trouble::Cut, Trouble::ServerKilled,
