@@ -82,7 +82,7 @@ class ConnectionTrouble : public ScenarioTest {
     untilTip(message);
     EXPECT_EQ(text("BoxTitleText_Label"), language(title));
     EXPECT_EQ(count("CreateConfirmationBox"), 1);
-    EXPECT_FALSE(shows("view_wait_kz"));
+    EXPECT_FALSE(shows("view_wait_kz") || shows("view_open_kz"));
   }
 
   // Answers OK, and leaves the game down or at the login screen, with a server to sign in to.
