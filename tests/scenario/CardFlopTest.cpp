@@ -62,12 +62,18 @@ TEST_F(CardFlopTest, ACardIsPaidForThoughTheTableIsLeftBeforeItTurns) {
   expectServerAgrees();
 }
 
-TEST_F(CardFlopTest, ARefusedBoardIsAskedForAgain) {
+// The cards of an unknown board may lie turned on the server, at other prices.
+TEST_F(CardFlopTest, ARefusedBoardIsAskedForAgainAndNoCardTurnsWithoutIt) {
   server().gateway().refuseNext(Msg_Get_Equip_Card_Info_Req);
   openTable();
+  turn(0);
+  EXPECT_EQ(requestCount(Msg_Turn_Card_Req), 0);
   tap("closeBtn");
   openTable();
   EXPECT_EQ(requestCount(Msg_Get_Equip_Card_Info_Req), 2);
+  turn(0);
+  EXPECT_EQ(requestCount(Msg_Turn_Card_Req), 1);
+  expectServerAgrees();
 }
 
 TEST_F(CardFlopTest, RefusalsTakeNothing) {

@@ -147,11 +147,13 @@ TEST_F(Mine, RepliesKeepTheirCellsWhenTheMapHasClosedOrADigIsRefused) {
   expectServerAgrees();
 }
 
-TEST_F(Mine, ADigWhoseReplyFindsTheMinesClosedIsForgottenOnReturn) {
+TEST_F(Mine, ADigWhoseReplyFindsTheMinesClosedKeepsItsFindAndIsForgottenOnReturn) {
   enterLayout();
   tap("Button_EnterGeoCopy");
+  digAt(0, 0);
+  const int whetstones = player()->getPropNum(kWhetstone);
   server().gateway().setReplyDelay(2);
-  tap(cell(0, 0));
+  tap(cell(0, 1));
   tap("Association_Bg");
   gone("ctr_geocach_map_kz");
   wait(3);
@@ -159,9 +161,11 @@ TEST_F(Mine, ADigWhoseReplyFindsTheMinesClosedIsForgottenOnReturn) {
 
   tap("Mine_Bg");
   until("FloorText");
+  EXPECT_EQ(player()->getPropNum(kWhetstone), whetstones + 1);
   tap("Button_EnterGeoCopy");
   digAt(2, 0);
   expectSameFloor();
+  expectServerAgrees();
 }
 
 TEST_F(Mine, ItsPanelsTakeTheTouchesMeantForWhatLiesBelow) {

@@ -1,17 +1,20 @@
 // A careless player: random taps and drags all over every screen, while the server is slow to
 // answer and refuses now and then. Nothing may crash, and once the server is prompt again no wait
-// view is left up and the state that the client holds is the server's.
+// view is left up and the state that the client holds is the server's. A third round loses the
+// server now and then, wherever the touches have left the game.
 //
 // ROUGH_TOUCHES sets how many touches a round has and ROUGH_SEED where chance starts.
 #include <cstdlib>
 #include <random>
 
+#include "other/Shortcuts.h"
 #include "tests/scenario/ScenarioTest.h"
 
 namespace {
 
 constexpr float kWidth = 1080;
 constexpr float kHeight = 1920;
+constexpr int kServerLosses = 6;
 
 int setting(const char* name, int otherwise) {
   const char* value = std::getenv(name);
@@ -69,6 +72,26 @@ class RoughHandlingTest : public ScenarioTest {
     gone("ctr_qte_fight_kz", 10 * kLongPatience);
     gone("view_wait_kz", kLongPatience);
   }
+
+  // The connection goes in one of three ways, wherever the touches have left the game. The player
+  // answers the question, and signs in again to find what the server had acknowledged.
+  void loseTheServer() {
+    const Held held = holdAtRest();
+    const int way = std::uniform_int_distribution(0, 2)(m_chance);
+    if (way == 0) server().gateway().cutConnections();
+    if (way == 1) game().stopServer();
+    if (way == 2) server().gateway().logOff(player()->getPlayerInfo()->role_id);
+    untilTip(way == 2 ? "forcedOffLineTip" : "disconnect_game_server");
+    // A question that the touches raised may lie beneath.
+    tap(fmt::format("BoxOK_Button[{}]", count("BoxOK_Button") - 1));
+    if (way == 2) {
+      gone("MainScene");
+    } else {
+      game().quit();
+      if (way == 1) game().startServer();
+    }
+    expectServerSendsBack(held);
+  }
 };
 
 TEST_F(RoughHandlingTest, AVeteranCanBeHandledRoughlyOnEveryScreen) {
@@ -83,6 +106,15 @@ TEST_F(RoughHandlingTest, ANewPlayerCanBeHandledRoughlyUnderTheGuide) {
   handle(setting("ROUGH_TOUCHES", 1500) / 3);
   settle();
   expectServerAgrees();
+}
+
+TEST_F(RoughHandlingTest, AVeteranWhoLosesTheServerAnywhereLosesNothingAcknowledged) {
+  loginVeteran();
+  for (int loss = 0; loss < kServerLosses; ++loss) {
+    handle(setting("ROUGH_TOUCHES", 1500) / kServerLosses / 2);
+    settle();
+    loseTheServer();
+  }
 }
 
 }  // namespace

@@ -132,24 +132,30 @@ void ScenarioTest::editRole(const std::function<void(server::Role&)>& change) {
 }
 
 void ScenarioTest::expectServerAgrees() {
+  const Held held = holdAtRest();
+  game().quit();
+  expectServerSendsBack(held);
+}
+
+ScenarioTest::Held ScenarioTest::holdAtRest() {
   // Out of sight, the idle fight pays each award as it arrives; wait for a lull between two.
   runningScene()->find<KZFightController>("ctr_hook_fight_kz")->onVisiblePress();
   const auto fights = [this] { return server().gateway().requestCount(Msg_On_Hook_Fight_Req); };
   for (int before = -1; std::exchange(before, fights()) != fights();) step(kRoundTripFrames);
-  const Facts held = currentFacts();
-  const Facts heldSocial = socialFacts();
+  return {currentFacts(), socialFacts()};
+}
 
-  game().quit();
+void ScenarioTest::expectServerSendsBack(const Held& held) {
   const auto greetings = [this] { return server().gateway().requestCount(Msg_Offline_Award_Req); };
   const int greeted = greetings();
   enterHub();
   // The prize pack comes only with the answer to the hub's first request.
   untilTrue([&] { return greetings() > greeted; });
   step(kRoundTripFrames);
-  const std::string lines = differences(held, currentFacts());
+  const std::string lines = differences(held.facts, currentFacts());
   EXPECT_TRUE(lines.empty()) << lines;
   closeStartUpPopups();
   step(kRoundTripFrames);
-  const std::string socialLines = differences(heldSocial, socialFacts());
+  const std::string socialLines = differences(held.socialFacts, socialFacts());
   EXPECT_TRUE(socialLines.empty()) << socialLines;
 }

@@ -30,6 +30,16 @@ class ScenarioTest : public testing::Test, protected drive::Driver {
   // client held. Ends on the idle hub.
   void expectServerAgrees();
 
+  // The same in two halves, for a game that goes down in a way of its own in between: what the
+  // client holds once the idle fight is at rest, and, from a game that is down or back at the login
+  // screen, signing in again and comparing.
+  struct Held {
+    std::map<std::string, std::string> facts;
+    std::map<std::string, std::string> socialFacts;
+  };
+  Held holdAtRest();
+  void expectServerSendsBack(const Held& held);
+
   static std::string language(const std::string& key) {
     return ConfigData::getInstance()->getLanguage(key);
   }

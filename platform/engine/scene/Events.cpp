@@ -65,6 +65,12 @@ void EventBus::dispatch(std::string_view name, const Event& event) {
   }
 }
 
+bool EventBus::isHeard(std::string_view name) const {
+  const auto it = m_listeners.find(name);
+  return it != m_listeners.end() &&
+         std::ranges::any_of(it->second, [](const auto& listener) { return listener->hears(); });
+}
+
 int EventBus::listenerCount() const {
   size_t count = 0;
   for (const auto& [name, listeners] : m_listeners) count += listeners.size();

@@ -63,6 +63,8 @@ class EventBus {
   void removeByName(std::string_view name);
 
   void dispatch(std::string_view name, const Event& event = {});
+  // Whether anyone would hear that event now.
+  bool isHeard(std::string_view name) const;
 
   int listenerCount() const;
 

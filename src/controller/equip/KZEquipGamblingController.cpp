@@ -23,6 +23,8 @@ bool KZEquipGamblingController::init(Size size) {
   m_view->addListenerInLayer();
   listenToReplies();
   if (player()->getFirstCard()) {
+    // Until the board comes, its cards may lie turned on the server, at other prices.
+    m_view->setCardIsClick(false);
     onToSendNews(Msg_Get_Equip_Card_Info_Req);
   } else {
     m_view->onShowCardView();

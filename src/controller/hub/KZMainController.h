@@ -25,6 +25,9 @@ class KZMainController : public Scene, public KZMainViewDelegate, public KZGrowU
   // Whether this process has asked for the adventures before.
   static inline bool m_bHasGameCopy = false;
 
+  // Offers a restart. The loading scene asks it too, for a connection lost before the hub.
+  static void on_SCOKET_CLIENT_CONNECTION_FAILURE();
+
  private:
   using FunctionButton = e_MAIN_FINCTION_BUTTON;
 
@@ -127,7 +130,6 @@ class KZMainController : public Scene, public KZMainViewDelegate, public KZGrowU
   void flagMail();
 
   void listenToConnection();
-  static void on_SCOKET_CLIENT_CONNECTION_FAILURE();
   static void on_WEBSOCKET_RECONNECTION();
   void on_Froced_off_Line_Event();
 

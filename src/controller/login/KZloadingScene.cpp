@@ -4,6 +4,7 @@
 #include "controller/login/KZLoginController.h"
 #include "engine/io/FileUtils.h"
 #include "model/config/ConfigData.h"
+#include "net/KZSocketClient.h"
 #include "other/KZCommon.h"
 #include "other/SpineCache.h"
 
@@ -33,6 +34,11 @@ bool KZloadingScene::init() {
   m_barBackground = find("LoadingBarBg");
   addRunner();
   listen("froced_offline_event", [this] { on_Froced_off_Line_Event(); });
+  // The hub would not hear of it: a game without its server goes no further.
+  listen(KZSocketClient::kConnectionFailureEvent, [this] {
+    unscheduleUpdate();
+    KZMainController::on_SCOKET_CLIENT_CONNECTION_FAILURE();
+  });
   return true;
 }
 

@@ -37,6 +37,24 @@ void onResetBought(KZMainModel&, const NetData&) {
   engine::dispatchEvent("expedition_buyreset_success_event");
 }
 
+constexpr const char* kDigDone = "geocach_digup_success_event";
+constexpr unsigned kWon = 1;
+
+// A dig whose reply comes once the mining map has closed still brings its find: the stone, or the
+// drops of a won fight, go into the bags. The floors come anew when the map opens again.
+void onDig(const PBTreasureHunt& dig) {
+  if (engine::events().isHeard(kDigDone)) return engine::dispatchEvent(kDigDone, dig);
+  player().addBombInfo(toRecords<_BOMB_INFO>(dig.bomb_info()));
+  player().addGeocachMapInfo(toRecords<_MINE_MAP_INFO>(dig.map_info()));
+  if (!dig.map_info().empty()) return player().onClearGeocachBoomData();
+  KZPlayer::MineChanges changes;
+  if (!dig.has_fight_log()) return player().onPressGeocachData(changes, false);
+  if (toFightLog(dig.fight_log()).fight_result != kWon) return player().popGeocachBoomData();
+  AwardList awards;
+  player().addDropInfo(toRecords<_DROP_ITEM_INFO>(dig.drop_item()), awards);
+  player().onPressGeocachData(changes, !dig.drop_item().empty());
+}
+
 unsigned eventId(const PBRandomEventData& event) { return event.event_id(); }
 
 void takeStanding(const PBArenaPackage& arena) {
@@ -59,7 +77,7 @@ Table modeReplies() {
       {MineEnterFailed, announce("geocach_enter_fail_event")},
       {MineReset, enterMine},
       {MineResetFailed, announce("geocach_rest_fail_event")},
-      {DigDone, relay<PBTreasureHunt>("geocach_digup_success_event")},
+      {DigDone, handle(onDig)},
       {DigFailed, announce("geocach_digup_fail_event")},
       {MinePowerRecovered, notify("recover_mine_power_success_mag")},
 
