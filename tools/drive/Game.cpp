@@ -1,5 +1,6 @@
 #include "drive/Game.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <thread>
 
@@ -70,8 +71,14 @@ void Game::step() {
     Clock::advance(kFrameSeconds);
   }
   if (m_server) m_server->poll();
-  // Another process needs real time to answer in.
-  if (!m_options.withServer) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  // A server of another process runs on the wall clock, so the game keeps to it too: patience
+  // counted in frames then gives that server its time, however busy the machine is.
+  if (!m_options.withServer) {
+    const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(kFrameSeconds));
+    m_nextFrame = std::max(m_nextFrame + frame, std::chrono::steady_clock::now());
+    std::this_thread::sleep_until(m_nextFrame);
+  }
 }
 
 void Game::startServer() {

@@ -1,6 +1,7 @@
 // The real game without a display, on the virtual clock, with a local server in the same process.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -61,6 +62,8 @@ class Game {
   std::unique_ptr<AppDelegate> m_application;
   std::set<std::string> m_missing;
   std::set<std::string> m_allowed;
+  // Without a server of its own, when the next frame may begin.
+  std::chrono::steady_clock::time_point m_nextFrame;
 };
 
 }  // namespace drive
