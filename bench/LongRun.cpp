@@ -42,6 +42,10 @@ struct Holdings {
   double megabytes;
 };
 
+// The first frame drawn and read back takes memory that then stays: the drawing's own and the
+// buffer it is read into. Drawn before the first levels, it is in both.
+void drawAFirstFrame(drive::Driver& driver) { driver.stats(); }
+
 Holdings holdings(drive::Driver& driver) {
   const drive::Driver::Stats stats = driver.stats();
   return {static_cast<double>(stats.nodes),
@@ -76,6 +80,7 @@ void eightHoursOfIdleFighting(benchmark::State& state) {
     drive::Driver driver({.veteran = true});
     driver.login();
     driver.wait(kSettling);
+    drawAFirstFrame(driver);
     const Holdings before = holdings(driver);
     driver.wait(kEightHours - kSettling);
     report(state, before, holdings(driver));
@@ -97,6 +102,7 @@ void everyScreenOpenedAndClosedAgain(benchmark::State& state) {
     for (int round = 0; round < kWarmUpRounds; ++round) {
       for (const bench::Screen& screen : bench::kScreens) openAndClose(screen);
     }
+    drawAFirstFrame(driver);
     const Holdings before = holdings(driver);
     for (int opening = 0; opening < kOpenings; ++opening) {
       for (const bench::Screen& screen : bench::kScreens) openAndClose(screen);
