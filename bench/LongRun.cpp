@@ -2,6 +2,11 @@
 // two hundred times. What the game holds should come back to its level (nodes, listeners,
 // textures and counted objects), and resident memory should grow by less than 5% after the first
 // ten minutes. Each runs once; the counters tell the levels before and after.
+//
+// The fight under the hub drops pieces of equipment into the bag until its places are taken, and
+// each piece is a counted object of the player's own. So the counted objects are given twice: all
+// of them, and those apart from the bag's pieces, which is what must stand level; `bag_after`
+// against `bag_places` shows whether the pieces stopped for want of room.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -10,12 +15,16 @@
 #include "Screens.h"
 #include "drive/Driver.h"
 #include "engine/scene/Events.h"
+#include "model/player/KZPlayer.h"
 
 namespace {
 
 constexpr float kSettling = 600;
 constexpr float kEightHours = 8 * 3600;
 constexpr int kOpenings = 200;
+// Rounds of every screen before the levels are taken, in which the hub's fight also reaches the
+// stage's goal: the light on its prize and the dot on the Battle tab then stay.
+constexpr int kWarmUpRounds = 10;
 
 double residentMegabytes() {
   long pages = 0;
@@ -29,15 +38,22 @@ struct Holdings {
   double listeners;
   double textures;
   double objects;
+  double pieces;  // in the bag
   double megabytes;
 };
+
+// The first frame drawn and read back takes memory that then stays: the drawing's own and the
+// buffer it is read into. Drawn before the first levels, it is in both.
+void drawAFirstFrame(drive::Driver& driver) { driver.stats(); }
 
 Holdings holdings(drive::Driver& driver) {
   const drive::Driver::Stats stats = driver.stats();
   return {static_cast<double>(stats.nodes),
           static_cast<double>(engine::events().listenerCount() +
                               engine::notifications().listenerCount()),
-          static_cast<double>(stats.textures), static_cast<double>(stats.objects),
+          static_cast<double>(stats.textures),
+          static_cast<double>(stats.objects),
+          static_cast<double>(KZPlayer::getInstance()->getEquipSlotUse()),
           residentMegabytes()};
 }
 
@@ -50,6 +66,11 @@ void report(benchmark::State& state, const Holdings& before, const Holdings& aft
   state.counters["textures_after"] = after.textures;
   state.counters["objects_before"] = before.objects;
   state.counters["objects_after"] = after.objects;
+  state.counters["bag_before"] = before.pieces;
+  state.counters["bag_after"] = after.pieces;
+  state.counters["bag_places"] = KZPlayer::getInstance()->getPlayerInfo()->equip_limit;
+  state.counters["objects_but_bag_before"] = before.objects - before.pieces;
+  state.counters["objects_but_bag_after"] = after.objects - after.pieces;
   state.counters["rss_mb_before"] = before.megabytes;
   state.counters["rss_growth_pct"] = 100 * (after.megabytes / before.megabytes - 1);
 }
@@ -59,6 +80,7 @@ void eightHoursOfIdleFighting(benchmark::State& state) {
     drive::Driver driver({.veteran = true});
     driver.login();
     driver.wait(kSettling);
+    drawAFirstFrame(driver);
     const Holdings before = holdings(driver);
     driver.wait(kEightHours - kSettling);
     report(state, before, holdings(driver));
@@ -77,7 +99,10 @@ void everyScreenOpenedAndClosedAgain(benchmark::State& state) {
       for (const std::string& step : screen.after) driver.tap(step);
       driver.gone(screen.shown);
     };
-    for (const bench::Screen& screen : bench::kScreens) openAndClose(screen);
+    for (int round = 0; round < kWarmUpRounds; ++round) {
+      for (const bench::Screen& screen : bench::kScreens) openAndClose(screen);
+    }
+    drawAFirstFrame(driver);
     const Holdings before = holdings(driver);
     for (int opening = 0; opening < kOpenings; ++opening) {
       for (const bench::Screen& screen : bench::kScreens) openAndClose(screen);

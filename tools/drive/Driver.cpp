@@ -192,7 +192,9 @@ void Driver::shot(const std::string& file) {
 
 Driver::Stats Driver::stats() {
   launch();
-  Director::getInstance()->draw();
+  // Reading the frame back waits for it to be drawn. A frame that is only sent, with no window to
+  // show it, leaves the software renderer's work queued, and that work holds memory of its own.
+  Director::getInstance()->capture();
   return {Director::getInstance()->getDrawCalls(), countNodes(*runningScene()),
           Texture::liveCount(), Ref::liveCount()};
 }
