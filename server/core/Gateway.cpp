@@ -131,15 +131,28 @@ void Gateway::send(const Session& session, const Packet& packet) {
   envelope.set_msg_res_code(static_cast<uint32_t>(packet.code));
   envelope.set_msg_body_len(packet.body ? packet.body->size() : 0);
   if (packet.body) envelope.set_msg_body(*packet.body);
-  m_outgoing.push_back(
-      {Clock::steadySeconds() + m_replyDelay, session.connection, envelope.SerializeAsString()});
+  const double due = Clock::steadySeconds() + m_replyDelay;
+  if (!m_interceptor) {
+    m_outgoing.push_back({due, session.connection, envelope.SerializeAsString()});
+    return;
+  }
+  Interceptor::Passage passage =
+      m_interceptor->pass(session.connection, packet, envelope.SerializeAsString());
+  for (std::string& frame : passage.frames) {
+    m_outgoing.push_back({due, session.connection, std::move(frame)});
+  }
+  if (passage.close) m_outgoing.push_back({due, session.connection, {}, true});
 }
 
 void Gateway::update() {
   const double time = Clock::steadySeconds();
   for (; !m_outgoing.empty() && m_outgoing.front().due <= time; m_outgoing.pop_front()) {
     Outgoing& next = m_outgoing.front();
-    m_listener.send(next.connection, std::move(next.frame), Listener::FrameKind::Binary);
+    if (next.close) {
+      m_listener.close(next.connection);
+    } else {
+      m_listener.send(next.connection, std::move(next.frame), Listener::FrameKind::Binary);
+    }
   }
   for (auto& [connection, session] : m_sessions) {
     if (time < session.keepAliveAt) continue;

@@ -41,6 +41,19 @@ class Gateway {
   // How many requests of that type have come in.
   int requestCount(MsgType type) const;
 
+  // Sees every reply and push as it goes out, and sends what it likes in its place: a test's
+  // server that lies. Null ends it.
+  class Interceptor {
+   public:
+    struct Passage {
+      std::vector<std::string> frames;
+      bool close = false;  // then at once, which may cut those frames short
+    };
+    virtual ~Interceptor() = default;
+    virtual Passage pass(ConnectionId connection, const Packet& packet, std::string frame) = 0;
+  };
+  void intercept(Interceptor* interceptor) { m_interceptor = interceptor; }
+
  private:
   struct Session {
     ConnectionId connection = 0;
@@ -55,6 +68,7 @@ class Gateway {
     double due;
     ConnectionId connection;
     std::string frame;
+    bool close = false;  // instead of a frame
   };
 
   // False when the frame is malformed or out of turn.
@@ -72,6 +86,7 @@ class Gateway {
   std::multiset<uint32_t> m_refusals;
   std::map<uint32_t, int> m_requestCounts;
   double m_replyDelay = 0;
+  Interceptor* m_interceptor = nullptr;
 };
 
 }  // namespace server

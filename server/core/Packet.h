@@ -14,10 +14,12 @@ struct Packet {
   Packet(ReplyCode replyCode) : code(replyCode) {}
   Packet(ReplyCode replyCode, std::string bytes) : code(replyCode), body(std::move(bytes)) {}
   Packet(ReplyCode replyCode, const google::protobuf::Message& message)
-      : Packet(replyCode, message.SerializeAsString()) {}
+      : code(replyCode), body(message.SerializeAsString()), type(message.GetDescriptor()) {}
 
   ReplyCode code;
   std::optional<std::string> body;
+  // What the body holds, where it was made from a message.
+  const google::protobuf::Descriptor* type = nullptr;
 };
 
 }  // namespace server

@@ -178,6 +178,26 @@ TEST_F(GatewayTest, RepliesCanBeRefusedDelayedAndCut) {
   EXPECT_THAT(server.gateway().signedInRoles(), IsEmpty());
 }
 
+TEST_F(GatewayTest, AnInterceptorSendsWhatItLikesInAReplysPlaceOrCloses) {
+  struct Twice : Gateway::Interceptor {
+    Passage pass(ConnectionId, const Packet& packet, std::string frame) override {
+      seen.push_back(packet.code);
+      return {{frame, frame}, close};
+    }
+    std::vector<ReplyCode> seen;
+    bool close = false;
+  } twice;
+  server.gateway().intercept(&twice);
+  ask(Msg_Get_Player_List_Info_Req);
+  EXPECT_THAT(twice.seen, ElementsAre(LoginData));
+  EXPECT_THAT(client.codes(), ElementsAre(LoginData, LoginData));
+
+  twice.close = true;
+  ask(Msg_Get_Player_List_Info_Req);
+  EXPECT_FALSE(client.open);
+  server.gateway().intercept(nullptr);
+}
+
 TEST_F(GatewayTest, APortInUseIsAnError) {
   EXPECT_THAT([&] { GameServer({.port = server.port()}); },
               testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("in use")));

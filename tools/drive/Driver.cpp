@@ -52,7 +52,10 @@ void Driver::launch() {
 
 void Driver::step(int frames) {
   launch();
-  while (frames-- > 0) m_game->step();
+  while (frames-- > 0) {
+    m_game->step();
+    if (m_afterEachFrame) m_afterEachFrame();
+  }
 }
 
 void Driver::wait(float seconds) { step(framesIn(seconds)); }

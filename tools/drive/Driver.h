@@ -27,6 +27,9 @@ class Driver {
   // --- Time ---
 
   void step(int frames = 1);
+  // Runs after every frame, such as a check that throws when the game has gone wrong. Empty ends
+  // it.
+  void afterEachFrame(std::function<void()> check) { m_afterEachFrame = std::move(check); }
   void wait(float seconds);
   engine::Node& until(const std::string& path, float patience = kLongPatience);
   void gone(const std::string& path, float patience = kLongPatience);
@@ -91,6 +94,7 @@ class Driver {
   Options m_options;
   std::unique_ptr<Game> m_game;
   engine::Vec2 m_finger;
+  std::function<void()> m_afterEachFrame;
 };
 
 }  // namespace drive

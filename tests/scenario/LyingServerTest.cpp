@@ -1,0 +1,259 @@
+// A veteran plays the tour of every screen against a server that lies (tests/support/Liar.h), with
+// random touches after each part of it. Lies lead the tour astray, which is expected; what is not:
+// a wait view that stays up longer than its patience, and a game that the player cannot bring back
+// to the hub, by closing what is open or by answering the question of a lost connection and
+// signing in again. Crashes and the sanitizers' reports end the program.
+//
+// LIE_SEED picks the lies and LIE_RATE the share of replies that lie. LIE_MINUTES plays the tour
+// again, each time with the next seed, until that many minutes have passed.
+#include <chrono>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "drive/Failure.h"
+#include "drive/Script.h"
+#include "tests/scenario/ScenarioTest.h"
+#include "tests/support/Liar.h"
+
+namespace {
+
+using tests::Liar;
+
+constexpr float kWaitViewPatience = 15;
+// A wait view that the patience has ended takes a frame or two to go.
+constexpr float kLeeway = 1;
+constexpr float kWidth = 1080;
+constexpr float kHeight = 1920;
+constexpr int kTouchesAfterAPart = 12;
+// A special fight may take five minutes to play out by itself.
+constexpr double kWayBackSeconds = 6 * 60;
+
+double setting(const char* name, double otherwise) {
+  const char* value = std::getenv(name);
+  return value ? std::atof(value) : otherwise;
+}
+
+// A part of the tour begins at a heading and starts from the hub.
+std::vector<std::vector<std::string>> tourParts() {
+  std::ifstream file(IDLE_RPG_TOURS "/every-screen.txt");
+  std::vector<std::vector<std::string>> parts(1);
+  for (std::string line; std::getline(file, line);) {
+    if (line.starts_with("# ---")) parts.emplace_back();
+    // Pictures are not looked at here.
+    if (line.starts_with("shot") || line.starts_with("stats")) continue;
+    parts.back().push_back(line);
+  }
+  return parts;
+}
+
+// What the round holds against the game.
+class Finding : public std::runtime_error {
+ public:
+  explicit Finding(const std::string& what) : std::runtime_error(what) {}
+};
+
+class LyingServerTest : public ScenarioTest {
+ protected:
+  LyingServerTest()
+      : m_seed(static_cast<uint64_t>(setting("LIE_SEED", 1))),
+        m_rate(setting("LIE_RATE", 0.1)),
+        m_liar(m_seed, m_rate),
+        m_chance(m_seed) {
+    options().veteran = true;
+    options().seed = m_seed;
+    afterEachFrame([this] { watchTheWaitView(); });
+  }
+
+  // Unknown ids make the game look for resources that are not there, as it should; that is no
+  // fault here.
+  void TearDown() override {
+    afterEachFrame({});
+    server().gateway().intercept(nullptr);
+  }
+
+  // The whole tour, from the splash, with lies of that seed.
+  void playRound(uint64_t seed) {
+    m_seed = seed;
+    m_liar = Liar(seed, m_rate);
+    m_astray = 0;
+    m_findings = 0;
+    server().gateway().intercept(&m_liar);
+    for (const auto& part : tourParts()) {
+      try {
+        play(part);
+      } catch (const Finding& finding) {
+        found(finding.what());
+      } catch (const std::exception& error) {
+        ++m_astray;
+        const std::string_view why = error.what();
+        std::cout << "Astray: " << why.substr(0, why.find('\n')) << '\n';
+      }
+      touchAtRandom();
+      backToTheHub();
+    }
+    m_lies += m_liar.lies();
+    std::cout << fmt::format("Seed {}: {}; {} parts of the tour went astray, {} findings\n", m_seed,
+                             m_liar.summary(), m_astray, m_findings);
+  }
+
+  void play(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+      std::istringstream script(line);
+      std::ostringstream out;
+      drive::runScript(*this, script, out);
+      // A server that is started anew has a gateway of its own.
+      if (line.starts_with("away")) server().gateway().intercept(&m_liar);
+    }
+  }
+
+  void touchAtRandom() {
+    std::uniform_real_distribution<float> across(0, kWidth);
+    std::uniform_real_distribution<float> along(0, kHeight);
+    try {
+      for (int touch = 0; touch < kTouchesAfterAPart && game().isLaunched(); ++touch) {
+        if (hasEnded()) return;
+        tapAt({across(m_chance), along(m_chance)});
+        if (oneIn(4)) wait(1);
+      }
+    } catch (const Finding& finding) {
+      found(finding.what());
+    }
+  }
+
+  // As a player would: answer a question, close what is open, wait for the wait view, or sign in
+  // again once the game has gone. Only a game that none of these help is a finding.
+  void backToTheHub() {
+    const double end = Clock::steadySeconds() + kWayBackSeconds;
+    while (Clock::steadySeconds() < end) {
+      try {
+        if (oneWayBack()) return;
+      } catch (const Finding& finding) {
+        found(finding.what());
+        // The player has no way on but to end the game.
+        game().quit();
+      } catch (const std::exception&) {
+        // That way did not lead back; the next look may find another.
+        if (game().isLaunched()) wait(1);
+      }
+    }
+    found("the game cannot be brought back to the hub\n" + tree());
+    game().quit();
+  }
+
+  // True once the hub is there and takes a touch. What shows on it is the server's to say, and may
+  // be empty where a lie named a stage that does not exist.
+  bool oneWayBack() {
+    if (!game().isLaunched() || hasEnded()) {
+      game().quit();
+      signIn();
+      return false;
+    }
+    if (!shows("MainScene")) {
+      signIn();
+      return false;
+    }
+    if (shows("view_wait_kz")) {
+      wait(1);
+      return false;
+    }
+    if (shows("BoxOK_Button")) {
+      answerTheQuestion();
+      return false;
+    }
+    if (closeSomething()) return false;
+    // The hub's own bar takes the touch: nothing is left over it.
+    tap("Fight_Bg");
+    return true;
+  }
+
+  bool hasEnded() { return Director::getInstance()->hasEnded(); }
+
+  // From the splash or the login screen, whichever the game shows.
+  void signIn() {
+    untilTrue([this] { return shows("Button_PlacardOk") || shows("Ok_Button"); });
+    if (shows("Button_PlacardOk")) {
+      wait(1);
+      tap("Button_PlacardOk");
+    }
+    tap("Ok_Button");
+    untilTrue([this] { return shows("Strat_Button") || shows("MainScene"); });
+    if (shows("Strat_Button")) tap("Strat_Button");
+    until("MainScene");
+    closeStartUpPopups();
+  }
+
+  // The question of a lost connection gets OK, which restarts the game; any other its Cancel.
+  void answerTheQuestion() {
+    const int box = count("BoxOK_Button") - 1;
+    const std::string title = text(fmt::format("BoxTitleText_Label[{}]", box));
+    const bool lost = title == language("disconnect_server") ||
+                      title == language("loginAccountError") || !shows("BoxCancel_Button");
+    tap(fmt::format("{}[{}]", lost ? "BoxOK_Button" : "BoxCancel_Button", box));
+  }
+
+  // Taps the front-most close button that takes the touch.
+  bool closeSomething() {
+    static const std::regex kClosing("close|back|exit|cancel|return", std::regex::icase);
+    // By path, since a touch that fails lets frames pass, and these nodes may go meanwhile.
+    std::vector<std::string> buttons;
+    for (const engine::Node* node : drive::shownNodes()) {
+      if (node->isTouchEnabled() && std::regex_search(node->getName(), kClosing)) {
+        buttons.push_back(drive::pathOf(*node));
+      }
+    }
+    for (auto button = buttons.rbegin(); button != buttons.rend(); ++button) {
+      try {
+        tap(*button);
+        return true;
+      } catch (const drive::Failure&) {
+        // Covered, or gone meanwhile.
+      }
+    }
+    return false;
+  }
+
+  void watchTheWaitView() {
+    const bool shown = game().isLaunched() && shows("view_wait_kz");
+    const double now = Clock::steadySeconds();
+    if (!shown) m_waitViewSince = now;
+    if (now - m_waitViewSince <= kWaitViewPatience + kLeeway) return;
+    m_waitViewSince = now;
+    throw Finding(fmt::format("a wait view stayed up for more than {} s\n{}", kWaitViewPatience,
+                              drive::describeTree()));
+  }
+
+  void found(const std::string& what) {
+    ++m_findings;
+    ADD_FAILURE() << "Seed " << m_seed << ", after " << m_liar.summary()
+                  << "\nThe last lies, by reply code: " << m_liar.recent() << "\n"
+                  << what;
+  }
+
+  bool oneIn(int times) { return std::uniform_int_distribution(1, times)(m_chance) == 1; }
+
+  uint64_t m_seed;
+  double m_rate;
+  Liar m_liar;
+  int m_lies = 0;
+  std::mt19937_64 m_chance;
+  double m_waitViewSince = 0;
+  int m_astray = 0;
+  int m_findings = 0;
+};
+
+TEST_F(LyingServerTest, TheGameFindsItsWayBackFromEveryLie) {
+  using namespace std::chrono;
+  const auto end =
+      steady_clock::now() + duration<double, std::ratio<60>>(setting("LIE_MINUTES", 0));
+  playRound(m_seed);
+  while (steady_clock::now() < end) {
+    game().quit();
+    // A new account, with a veteran of its own.
+    std::filesystem::remove(game().dataDir() / "user-id");
+    playRound(m_seed + 1);
+  }
+  EXPECT_GT(m_lies, 0);
+}
+
+}  // namespace
