@@ -7,7 +7,6 @@
 // LIE_SEED picks the lies and LIE_RATE the share of replies that lie. LIE_MINUTES plays the tour
 // again, each time with the next seed, until that many minutes have passed.
 #include <chrono>
-#include <fstream>
 #include <regex>
 #include <sstream>
 
@@ -15,6 +14,7 @@
 #include "drive/Script.h"
 #include "tests/scenario/ScenarioTest.h"
 #include "tests/support/Liar.h"
+#include "tests/support/Tour.h"
 
 namespace {
 
@@ -36,12 +36,9 @@ double setting(const char* name, double otherwise) {
 
 // A part of the tour begins at a heading and starts from the hub.
 std::vector<std::vector<std::string>> tourParts() {
-  std::ifstream file(IDLE_RPG_TOURS "/every-screen.txt");
   std::vector<std::vector<std::string>> parts(1);
-  for (std::string line; std::getline(file, line);) {
+  for (const std::string& line : tests::tourOfEveryScreen()) {
     if (line.starts_with("# ---")) parts.emplace_back();
-    // Pictures are not looked at here.
-    if (line.starts_with("shot") || line.starts_with("stats")) continue;
     parts.back().push_back(line);
   }
   return parts;
