@@ -147,4 +147,27 @@ TEST_F(IdleFight, ALogThatCannotBePlayedStillEnds) {
   untilTrue([&] { return fightsAsked() > asked; }, 6);
 }
 
+// A server that lies may send any numbers: the hits are shown and counted without overflowing.
+TEST_F(IdleFight, ALogOfExtremeNumbersStillEnds) {
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  constexpr int kMost = std::numeric_limits<int>::max();
+  openFight();
+  gameproto::PBFightLog log;
+  log.set_fight_result(2);
+  log.add_enemy_ids(21001);
+  log.mutable_self_camp_info()->set_total_hp(kMost);
+  log.mutable_enemy_camp_info()->set_total_hp(std::numeric_limits<uint32_t>::max());
+  for (const int hurt : {kLeast, kMost, kLeast, kMost}) {
+    auto& item = *log.add_fight_log();
+    item.set_attack_camp(2 - log.fight_log_size() % 2);
+    item.set_hurt(hurt);
+    item.set_suck_blood(kMost);
+    item.set_back_hurt(kMost);
+    log.add_seq_times(7 * log.fight_log_size());
+  }
+  server().push(roleId(), {ReplyCode::HookFight, log});
+  until("Defeat", 15);
+  until("Finding", 5);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "view/battle/Battlefield.h"
 
+#include <limits>
 #include <ranges>
 
 #include "view/battle/KZSkillAction.h"
@@ -163,7 +164,9 @@ void Battlefield::setSkeletonWindHurt(const CarriedHit& hit) {
 }
 
 void Battlefield::onShowSkillNum(Camp& camp, int value, e_HURT_EFFECT effect) {
-  const int amount = std::abs(value);
+  // The smallest int has no opposite.
+  const int amount =
+      value == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : std::abs(value);
   camp.bar.updateBlood(effect == e_Hurt_Heal || effect == e_Hurt_LifeSteal ? amount : -amount);
   Node* number = camp.hurtNode->addChild(KZCommon::getNumberImage(std::to_string(amount), effect));
   KZCommon::onShowFightBloodEffect(effect, number);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/Prelude.h"
 
@@ -17,7 +18,9 @@ class KZBloodBar {
   }
 
   void updateBlood(int delta) {
-    m_current = std::max(0, std::min(m_current + delta, m_maximum));
+    // Widened, since the server's numbers may be anything.
+    const int64_t sum = int64_t{m_current} + delta;
+    m_current = static_cast<int>(std::max<int64_t>(0, std::min<int64_t>(sum, m_maximum)));
     if (!m_image) return;
     if (isDead()) {
       m_image->setVisible(false);
