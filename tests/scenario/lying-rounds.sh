@@ -11,6 +11,9 @@ log=$(realpath -m "${2:-$root/build/lying-rounds.log}")
 cd "$root"
 source tools/setup.sh
 build sanitize scenario-tests >/dev/null || exit 1
+# The program as it was when the rounds began, so that building meanwhile does not change it.
+program=build/sanitize/lying-rounds-program
+cp build/sanitize/scenario-tests "$program"
 
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export UBSAN_OPTIONS=print_stacktrace=1
@@ -23,7 +26,7 @@ seed=${LIE_SEED:-$(date +%s)}
 while ((SECONDS < end)); do
   left=$(((end - SECONDS + 59) / 60))
   echo "--- From seed $seed, for $((left < 10 ? left : 10)) minutes, at $(date -u +%T)" >>"$log"
-  LIE_SEED=$seed LIE_MINUTES=$((left < 10 ? left : 10)) build/sanitize/scenario-tests \
+  LIE_SEED=$seed LIE_MINUTES=$((left < 10 ? left : 10)) "$program" \
     --gtest_filter='LyingServerTest.*' >>"$log" 2>&1
   status=$?
   ((status == 0)) || echo "--- Ended with status $status" >>"$log"
@@ -31,10 +34,21 @@ while ((SECONDS < end)); do
   seed=$((seed + 1000))
 done
 
-awk '/^Seed [0-9]+: / { rounds++; replies += $3; lies += $5 }
+# "Seed 5: 116 replies, 15 lies: 3 dropped, 3 repeated, ...; 8 parts of the tour went astray, 1 findings"
+awk '/^Seed [0-9]+: / {
+       rounds++; replies += $3; lies += $5
+       split(substr($0, index($0, "lies: ") + 6), kinds, /, |; /)
+       for (k = 1; k <= 8; k++) {
+         count = kinds[k] + 0; name = kinds[k]; sub(/^[0-9]+ /, "", name)
+         told[name] += count; order[k] = name
+       }
+     }
      /^Astray: / { astray++ }
      /: Failure$/ { findings++ }
      /^--- Ended with status/ { ended++ }
-     END { printf "%d rounds, %d replies, %d lies; %d parts astray; %d findings; %d programs ended early\n",
-                  rounds, replies, lies, astray, findings, ended }' "$log"
+     END {
+       printf "%d rounds, %d replies, %d lies:", rounds, replies, lies
+       for (k = 1; k <= 8; k++) printf "%s %d %s", (k > 1 ? "," : ""), told[order[k]], order[k]
+       printf "\n%d parts of the tour astray, %d findings, %d programs ended early\n", astray, findings, ended
+     }' "$log"
 echo "The log is $log"
