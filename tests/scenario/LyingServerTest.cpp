@@ -39,8 +39,9 @@ std::vector<std::vector<std::string>> tourParts() {
   std::vector<std::vector<std::string>> parts(1);
   for (const std::string& line : tests::tourOfEveryScreen()) {
     if (line.starts_with("# ---")) parts.emplace_back();
-    parts.back().push_back(line);
+    if (!line.starts_with('#')) parts.back().push_back(line);
   }
+  std::erase_if(parts, [](const auto& part) { return part.empty(); });
   return parts;
 }
 
@@ -69,7 +70,8 @@ class LyingServerTest : public ScenarioTest {
     server().gateway().intercept(nullptr);
   }
 
-  // The whole tour, from the splash, with lies of that seed.
+  // The whole tour, from the splash, with lies of that seed. A part may go on where the one before
+  // it ended; one that went astray is followed by random touches and the way back to the hub.
   void playRound(uint64_t seed) {
     m_seed = seed;
     m_liar = Liar(seed, m_rate);
@@ -79,8 +81,11 @@ class LyingServerTest : public ScenarioTest {
     for (const auto& part : tourParts()) {
       try {
         play(part);
+        continue;
       } catch (const Finding& finding) {
         found(finding.what());
+        // The player has no way on but to end the game.
+        game().quit();
       } catch (const std::exception& error) {
         ++m_astray;
         const std::string_view why = error.what();
@@ -89,6 +94,8 @@ class LyingServerTest : public ScenarioTest {
       touchAtRandom();
       backToTheHub();
     }
+    touchAtRandom();
+    backToTheHub();
     m_lies += m_liar.lies();
     std::cout << fmt::format("Seed {}: {}; {} parts of the tour went astray, {} findings\n", m_seed,
                              m_liar.summary(), m_astray, m_findings);
@@ -115,6 +122,7 @@ class LyingServerTest : public ScenarioTest {
       }
     } catch (const Finding& finding) {
       found(finding.what());
+      game().quit();
     }
   }
 
@@ -127,7 +135,6 @@ class LyingServerTest : public ScenarioTest {
         if (oneWayBack()) return;
       } catch (const Finding& finding) {
         found(finding.what());
-        // The player has no way on but to end the game.
         game().quit();
       } catch (const std::exception&) {
         // That way did not lead back; the next look may find another.
@@ -159,8 +166,8 @@ class LyingServerTest : public ScenarioTest {
       return false;
     }
     if (closeSomething()) return false;
-    // The hub's own bar takes the touch: nothing is left over it.
-    tap("Fight_Bg");
+    // The hub's own bar takes the touch: nothing is left over it. The tour begins in the town.
+    tap("Association_Bg");
     return true;
   }
 
