@@ -295,6 +295,19 @@ TEST_F(HeroesTest, TheTopLevelTakesNoMoreAndMissesNothing) {
   EXPECT_FALSE(shows("Panel_ExpRatio"));
 }
 
+// What a lying server may send: experience below nothing shows as none gained.
+TEST_F(HeroesTest, ANegativeExperienceShowsTheWholeLevelMissing) {
+  arrangeRowan([](auto& hero) {
+    hero.set_level(1);
+    hero.set_exp(std::numeric_limits<int>::min());
+  });
+  openRowan();
+  tap("Button_Up_Level");
+  press("Button_Unknow");
+  expect("Label_ExpRatio", std::to_string(config()->getHeroExp(2)->exp));
+  release();
+}
+
 TEST_F(HeroesTest, TheLastStarLeadsToTheNextQuality) {
   arrangeRowan([](auto& hero) {
     hero.set_quality_lv(1);

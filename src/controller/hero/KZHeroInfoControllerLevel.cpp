@@ -19,7 +19,7 @@ Progress progressOf(const _HERO_INFO& hero) {
   const s_HEROEXP* row = config()->getHeroExp(hero.level + 1);
   if (!row) row = config()->getHeroExp(hero.level);
   if (!row || row->exp <= 0) return {};
-  const int gained = std::min(hero.exp, row->exp);
+  const int gained = std::clamp(hero.exp, 0, row->exp);
   return {static_cast<float>(gained) / static_cast<float>(row->exp), row->exp - gained};
 }
 
