@@ -45,12 +45,6 @@ std::vector<std::vector<std::string>> tourParts() {
   return parts;
 }
 
-// What the round holds against the game.
-class Finding : public std::runtime_error {
- public:
-  explicit Finding(const std::string& what) : std::runtime_error(what) {}
-};
-
 class LyingServerTest : public ScenarioTest {
  protected:
   LyingServerTest()
@@ -79,16 +73,11 @@ class LyingServerTest : public ScenarioTest {
     m_findings = 0;
     server().gateway().intercept(&m_liar);
     for (const auto& part : tourParts()) {
-      try {
-        play(part);
-        continue;
-      } catch (const Finding& finding) {
-        found(finding.what());
-        // The player has no way on but to end the game.
-        game().quit();
-      } catch (const std::exception& error) {
+      std::string why;
+      const Outcome outcome = attempt([&] { play(part); }, why);
+      if (outcome == Outcome::Done) continue;
+      if (outcome == Outcome::Astray) {
         ++m_astray;
-        const std::string_view why = error.what();
         std::cout << "Astray: " << why.substr(0, why.find('\n')) << '\n';
       }
       touchAtRandom();
@@ -114,32 +103,29 @@ class LyingServerTest : public ScenarioTest {
   void touchAtRandom() {
     std::uniform_real_distribution<float> across(0, kWidth);
     std::uniform_real_distribution<float> along(0, kHeight);
-    try {
-      for (int touch = 0; touch < kTouchesAfterAPart && game().isLaunched(); ++touch) {
-        if (hasEnded()) return;
-        tapAt({across(m_chance), along(m_chance)});
-        if (oneIn(4)) wait(1);
-      }
-    } catch (const Finding& finding) {
-      found(finding.what());
-      game().quit();
-    }
+    std::string why;
+    attempt(
+        [&] {
+          for (int touch = 0; touch < kTouchesAfterAPart && game().isLaunched(); ++touch) {
+            if (hasEnded()) return;
+            tapAt({across(m_chance), along(m_chance)});
+            if (oneIn(4)) wait(1);
+          }
+        },
+        why);
   }
 
   // As a player would: answer a question, close what is open, wait for the wait view, or sign in
   // again once the game has gone. Only a game that none of these help is a finding.
   void backToTheHub() {
     const double end = Clock::steadySeconds() + kWayBackSeconds;
+    std::string why;
     while (Clock::steadySeconds() < end) {
-      try {
-        if (oneWayBack()) return;
-      } catch (const Finding& finding) {
-        found(finding.what());
-        game().quit();
-      } catch (const std::exception&) {
-        // That way did not lead back; the next look may find another.
-        if (game().isLaunched()) wait(1);
-      }
+      bool back = false;
+      const Outcome outcome = attempt([&] { back = oneWayBack(); }, why);
+      if (outcome == Outcome::Done && back) return;
+      // That way did not lead back; the next look may find another.
+      if (outcome == Outcome::Astray) attempt([&] { wait(1); }, why);
     }
     found("the game cannot be brought back to the hub\n" + tree());
     game().quit();
@@ -223,8 +209,29 @@ class LyingServerTest : public ScenarioTest {
     if (!shown) m_waitViewSince = now;
     if (now - m_waitViewSince <= kWaitViewPatience + kLeeway) return;
     m_waitViewSince = now;
-    throw Finding(fmt::format("a wait view stayed up for more than {} s\n{}", kWaitViewPatience,
-                              drive::describeTree()));
+    m_finding = fmt::format("a wait view stayed up for more than {} s\n{}", kWaitViewPatience,
+                            drive::describeTree());
+    throw std::runtime_error("a finding");
+  }
+
+  enum class Outcome { Done, Astray, Found };
+
+  // Does what the player does next. A finding is reported and ends the game, since the player has
+  // no way on but that. Anything else that goes wrong is the lies leading the game astray, and
+  // says why. The driver wraps what it catches, so a finding is told apart by what it left.
+  Outcome attempt(const std::function<void()>& action, std::string& why) {
+    try {
+      action();
+      return Outcome::Done;
+    } catch (const std::exception& error) {
+      if (m_finding.empty()) {
+        why = error.what();
+        return Outcome::Astray;
+      }
+    }
+    found(std::exchange(m_finding, {}));
+    game().quit();
+    return Outcome::Found;
   }
 
   void found(const std::string& what) {
@@ -242,6 +249,8 @@ class LyingServerTest : public ScenarioTest {
   int m_lies = 0;
   std::mt19937_64 m_chance;
   double m_waitViewSince = 0;
+  // What the last frame found, until it is reported.
+  std::string m_finding;
   int m_astray = 0;
   int m_findings = 0;
 };
