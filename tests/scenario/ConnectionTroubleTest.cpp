@@ -222,6 +222,19 @@ TEST_F(ConnectionTrouble, ALateReplyFindsTheConnectionClosed) {
   EXPECT_FALSE(shows("view_wait_kz"));
 }
 
+// The question of a log-off elsewhere ends the wait, which then asks nothing on top of it.
+TEST_F(ConnectionTrouble, ALogOffWhileARequestIsOutAsksOneQuestion) {
+  loginVeteran();
+  server().gateway().swallowNext(Msg_Get_Exchange_Hero_Req);
+  tap("Association_Bg");
+  tap("Button_MainMap_3");
+  until("view_wait_kz", kPatience);
+  cause(Trouble::LoggedOff);
+  wait(KZCommon::kWaitPatience);
+  answerAndRecover(Trouble::LoggedOff);
+  login();
+}
+
 // Before the hub, the login's own answer to a lost connection holds: back to the choice of server.
 TEST_F(ConnectionTrouble, AnUnansweredRequestAtLoginLeadsBackToTheChoiceOfServer) {
   options().veteran = true;
