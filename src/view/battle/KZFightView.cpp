@@ -51,7 +51,10 @@ bool KZFightView::onLoadFightUI(unsigned sceneId, const std::string& levelName) 
   m_field.skillPosition = m_scene->getHeroAtkPos();
   m_field.onHitShown = [this](const CarriedHit&) { m_delegate->onJudgeFightEnd(); };
   m_field.onSkillEnd = [this] { m_delegate->onStartHookFight(); };
-  m_field.onNumberShown = [this] { m_delegate->setFightDrop(m_monsterPlaces.front()); };
+  m_field.onNumberShown = [this](e_HURT_EFFECT effect, int amount) {
+    logDebug("KZFightView: {} : {}", static_cast<int>(effect), amount);
+    m_delegate->setFightDrop(m_monsterPlaces.front());
+  };
   return true;
 }
 

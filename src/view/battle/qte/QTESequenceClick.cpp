@@ -31,6 +31,12 @@ void QTESequenceClick::onLift(Vec2) {
   if (Sprite* button = heldButton()) addBtnENdFrame(button);
 }
 
+// Only the last button may be left untapped for the best grade.
+QTEViewDelegate::QTEGrade QTESequenceClick::timeOutGrade() const {
+  if (m_tapped == 0) return Grade::Missed;
+  return m_tapped + 1 < m_buttons.size() ? Grade::Good : Grade::Perfect;
+}
+
 Sprite* QTESequenceClick::heldButton() const {
   return m_tapped > 0 && isHeld(m_buttons[m_tapped - 1]) ? m_buttons[m_tapped - 1] : nullptr;
 }

@@ -14,7 +14,7 @@ class QTESequenceClick : public QTELayer {
   bool onPress(Vec2 location) override;
   void onSlide(Vec2 location) override;
   void onLift(Vec2 location) override;
-  Grade timeOutGrade() const override { return m_tapped > 0 ? Grade::Good : Grade::Missed; }
+  Grade timeOutGrade() const override;
 
   // The button tapped last, while the finger is still on it.
   Sprite* heldButton() const;
