@@ -72,7 +72,6 @@ void KZFightController::beginReplay() {
   m_strip->setChangeUpView(false);
   m_view->setRandEventVisible(false);
   m_view->onFindingEffect(0);
-  m_view->setWaitDialog(false);
   m_view->onFightEnd();
   m_view->setLevelGetView(false);
   m_view->on_Msg_Loading_Hook_Fight_Monster_Finish(log());

@@ -109,8 +109,9 @@ void KZFightView::addFinder() {
 
 void KZFightView::setWaitDialog(bool show) {
   if (m_bubble) m_bubble->setVisible(false);
-  if (!show || m_field.own.figures.empty() || KZCommon::getRandomNum(4) < 2) return;
+  if (m_field.own.figures.empty()) return;
   const KZHeroSkeleton* speaker = anyOf(m_field.own.figures);
+  if (!show || KZCommon::getRandomNum(4) < 2) return;
   const s_HERO* row = speaker ? config()->getHeroByID(speaker->getHeroId()) : nullptr;
   if (row && !row->dialog.empty()) say(*speaker, anyOf(row->dialog));
 }

@@ -27,7 +27,7 @@ void QTESequenceClick::onSlide(Vec2 location) {
   if (button && !button->containsWorldPoint(location)) addBtnENdFrame(button);
 }
 
-void QTESequenceClick::onLift(Vec2) {
+void QTESequenceClick::onLift(bool) {
   if (Sprite* button = heldButton()) addBtnENdFrame(button);
 }
 

@@ -13,7 +13,7 @@ class QTESequenceClick : public QTELayer {
  private:
   bool onPress(Vec2 location) override;
   void onSlide(Vec2 location) override;
-  void onLift(Vec2 location) override;
+  void onLift(bool cancelled) override;
   Grade timeOutGrade() const override;
 
   // The button tapped last, while the finger is still on it.
