@@ -30,9 +30,11 @@ class HugeReply {
   HugeReply() {
     sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t length = sizeof address;
-    bind(m_listener, reinterpret_cast<sockaddr*>(&address), length);
-    listen(m_listener, 1);
-    getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
+    auto* any = reinterpret_cast<sockaddr*>(&address);
+    if (bind(m_listener, any, length) != 0 || listen(m_listener, 1) != 0 ||
+        getsockname(m_listener, any, &length) != 0) {
+      throw std::runtime_error("cannot listen");
+    }
     m_port = ntohs(address.sin_port);
     m_thread = std::thread([this] { serve(); });
   }
