@@ -258,8 +258,10 @@ void replaceTheCheck(server::GameServer& server, server::HttpReply reply) {
   server.overrideHttp("/version/", std::move(reply));
 }
 
-std::string longerThanAnyReply(const std::string& start) {
-  return start + std::string(kMostServiceReplyBytes, ' ') + "}";
+// "The client is current", padded.
+std::string longerThanAnyReply() {
+  return R"({"new_version":"1","update":1,"download_url":"","file_size":0,"md5":"","file_name":"")" +
+         std::string(kMostServiceReplyBytes, ' ') + "}";
 }
 
 const Misbehaviour kMisbehaviours[] = {
@@ -269,12 +271,7 @@ const Misbehaviour kMisbehaviours[] = {
      },
      Misbehaviour::Tip},
     {"answers too much",
-     [](auto& server, auto&) {
-       replaceTheCheck(server,
-                       {longerThanAnyReply(R"({"new_version":"1","update":1,"download_url":"",)"
-                                           R"("file_size":0,"md5":"","file_name":"","pad":")"
-                                           R"(")")});
-     },
+     [](auto& server, auto&) { replaceTheCheck(server, {longerThanAnyReply()}); },
      Misbehaviour::Tip},
     {"answers in XML",
      [](auto& server, auto&) { replaceTheCheck(server, {"<update kind=\"1\"/>"}); },
