@@ -387,9 +387,14 @@ TEST_F(HeroesTest, GainedHeroesArePresentedInTurn) {
   bool closed = false;
   EXPECT_TRUE(
       KZCommon::onShowGetHeroEffect(groups, {*rowan().m_info}, true, [&] { closed = true; }));
-  // The last gained is shown first, by its name from the heroes' table.
+  // The last gained comes first. A hero is no item: its popup has no make texts and no OK button,
+  // and goes when its time is up.
   until("HeroNewGet1View");
-  expect("HeroNewGet1View/Text_MakeName", config()->getHeroByID(20015)->name);
+  EXPECT_FALSE(shows("HeroNewGet1View/Node_Make"));
+  EXPECT_FALSE(shows("HeroNewGet1View/Button_OK"));
+  wait(2.8f);
+  EXPECT_TRUE(shows("HeroNewGet1View"));
+  gone("HeroNewGet1View", 0.4f);
   until("HeroNewGet0View");
   expect("Decompose_textname", "Rowan");
   tap("Decompose_btn");

@@ -173,15 +173,13 @@ void KZSuccessView::showLevelRise(const SuccessResult& result) {
   fillValues(group, result);
 }
 
+// The make texts name an item. A gained hero is no item: its popup shows the figure alone, without
+// the OK button, and closes when its opener said.
 void KZSuccessView::showMade(const SuccessResult& result) {
-  // A gained hero is named from the heroes' table, which the item table does not repeat.
   const s_ITEM* item = config()->getItem(result.id);
-  const std::string name = result.target == "Hero" ? KZCommon::getSlotNameIconWithType(
-                                                         s_ITEM_MAIN_TYPE::Hero, result.id, true)
-                                                   : (item ? item->name : "");
-  setShown("Node_Make", !name.empty());
-  setShown("Button_OK", !name.empty());
-  if (name.empty()) return;
+  setShown("Node_Make", item != nullptr);
+  setShown("Button_OK", item != nullptr);
+  if (!item) return;
   setText("Text_MakeLv", fmt::format("Lv{}", result.newLevel));
-  setText("Text_MakeName", name);
+  setText("Text_MakeName", item->name);
 }
