@@ -31,7 +31,7 @@ void fillValues(Node* group, const SuccessResult& result) {
 }
 
 void fillQuality(Node* group, std::string_view name, e_QUALITY_TYPE::Enum quality, int level) {
-  std::string text = language(fmt::format("EQualityType_color_{}", static_cast<int>(quality)));
+  std::string text = language(e_QUALITY_TYPE::getString(quality));
   if (level >= 1) text += fmt::format("+{}", level);
   fill(group, name, text, KZCommon::getQualityColor(quality));
 }
@@ -140,7 +140,10 @@ void KZSuccessView::showItem(unsigned itemId) {
   if (!item) return;
   Sprite* icon = frame->addCentered(makeTileSprite(item->icon));
   icon->setScale(5);
-  icon->runAction(act::scaleTo(kOpeningSeconds, 1));
+  // An icon that is missing has no width to fit.
+  const float width = icon->getContentSize().width;
+  icon->runAction(
+      act::scaleTo(kOpeningSeconds, width > 0 ? frame->getContentSize().width / width : 1));
 }
 
 void KZSuccessView::showQualityRise(const SuccessResult& result) {
