@@ -352,9 +352,14 @@ TEST_F(HeroesTest, TalentsTakeRunesAndTheBadgeLastsAsLongAsThey) {
   expect("talent_next_special_num", "4");
   EXPECT_FALSE(shows("Button_Up_Talent/RedDot"));
   expect("Button_Up_Talent", language("hero_talents"));
+  // With none of the runes left their count tells, and no tip.
   wait(2);
+  const int sent = requests(Msg_Hero_Talent_Req);
   tap("talent_point");
-  untilTip("lackProp");
+  wait(1);
+  EXPECT_EQ(requests(Msg_Hero_Talent_Req), sent);
+  EXPECT_FALSE(shows("view_tip_kz"));
+  expect("talent_props_num", "3/0");
   expectServerAgrees();
 }
 
