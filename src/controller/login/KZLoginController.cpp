@@ -49,6 +49,8 @@ void KZLoginController::fadeIn() {
 }
 
 void KZLoginController::offerNewLogin(Scene* from) {
+  // A request that was out is answered no more; its wait would give up on the server meanwhile.
+  hideWait();
   const auto onAnswer = [from](bool accepted, Node*) {
     if (!accepted) return endApplication();
     from->unscheduleAll();
