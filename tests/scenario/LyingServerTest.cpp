@@ -12,6 +12,7 @@
 
 #include "drive/Failure.h"
 #include "drive/Script.h"
+#include "other/KZCommon.h"
 #include "tests/scenario/ScenarioTest.h"
 #include "tests/support/Liar.h"
 #include "tests/support/Tour.h"
@@ -20,7 +21,7 @@ namespace {
 
 using tests::Liar;
 
-constexpr float kWaitViewPatience = 15;
+constexpr float kWaitViewPatience = KZCommon::kWaitPatience;
 // A wait view that the patience has ended takes a frame or two to go.
 constexpr float kLeeway = 1;
 constexpr float kWidth = 1080;
@@ -136,11 +137,11 @@ class LyingServerTest : public ScenarioTest {
   bool oneWayBack() {
     if (!game().isLaunched() || hasEnded()) {
       game().quit();
-      signIn();
+      step();
       return false;
     }
     if (!shows("MainScene")) {
-      signIn();
+      signInStep();
       return false;
     }
     if (shows("view_wait_kz")) {
@@ -159,18 +160,17 @@ class LyingServerTest : public ScenarioTest {
 
   bool hasEnded() { return Director::getInstance()->hasEnded(); }
 
-  // From the splash or the login screen, whichever the game shows.
-  void signIn() {
-    untilTrue([this] { return shows("Button_PlacardOk") || shows("Ok_Button"); });
+  // One touch on the way from the splash or the login screen to the hub, wherever the lies and the
+  // touches have left them.
+  void signInStep() {
+    if (shows("Strat_Button")) return tap("Strat_Button");
+    if (shows("Button_LastLogin")) return tap("Button_LastLogin");
     if (shows("Button_PlacardOk")) {
       wait(1);
-      tap("Button_PlacardOk");
+      return tap("Button_PlacardOk");
     }
-    tap("Ok_Button");
-    untilTrue([this] { return shows("Strat_Button") || shows("MainScene"); });
-    if (shows("Strat_Button")) tap("Strat_Button");
-    until("MainScene");
-    closeStartUpPopups();
+    if (shows("Ok_Button")) return tap("Ok_Button");
+    wait(1);
   }
 
   // The question of a lost connection gets OK, which restarts the game; any other its Cancel.
@@ -182,9 +182,10 @@ class LyingServerTest : public ScenarioTest {
     tap(fmt::format("{}[{}]", lost ? "BoxOK_Button" : "BoxCancel_Button", box));
   }
 
-  // Taps the front-most close button that takes the touch.
+  // Taps the front-most button that closes what it is on, and takes the touch.
   bool closeSomething() {
-    static const std::regex kClosing("close|back|exit|cancel|return", std::regex::icase);
+    static const std::regex kClosing("close|back|exit|cancel|return|truebtn|(^|_)ok(_|$)",
+                                     std::regex::icase);
     // By path, since a touch that fails lets frames pass, and these nodes may go meanwhile.
     std::vector<std::string> buttons;
     for (const engine::Node* node : drive::shownNodes()) {

@@ -5,6 +5,7 @@
 #include <random>
 #include <sstream>
 
+#include "engine/io/DataFolder.h"
 #include "engine/io/FileUtils.h"
 
 namespace kit {
@@ -22,7 +23,7 @@ std::string randomUserId() {
 
 void ProtocolUser::login() {
   FileUtils* files = FileUtils::getInstance();
-  const std::string file = files->getWritablePath() + "user-id";
+  const std::string file = files->getWritablePath() + std::string(engine::data_folder::kUserId);
   std::string userId;
   std::istringstream(files->readFile(file).value_or("")) >> userId;
   if (userId.empty()) {
