@@ -11,9 +11,11 @@ log=$(realpath -m "${2:-$root/build/lying-rounds.log}")
 cd "$root"
 source tools/setup.sh
 build sanitize scenario-tests >/dev/null || exit 1
-# The program as it was when the rounds began, so that building meanwhile does not change it.
-program=build/sanitize/lying-rounds-program
-cp build/sanitize/scenario-tests "$program"
+# The program as it was when the rounds began, so that building meanwhile does not change it; one
+# copy for each run, since runs may overlap.
+program=build/sanitize/lying-rounds-$$
+cp build/sanitize/scenario-tests "$program" || exit 1
+trap 'rm -f "$program"' EXIT
 
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export UBSAN_OPTIONS=print_stacktrace=1
