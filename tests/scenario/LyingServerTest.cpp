@@ -35,7 +35,7 @@ double setting(const char* name, double otherwise) {
   return value ? std::atof(value) : otherwise;
 }
 
-// A part of the tour begins at a heading and starts from the hub.
+// A part of the tour begins at a heading; most start from the town.
 std::vector<std::vector<std::string>> tourParts() {
   std::vector<std::vector<std::string>> parts(1);
   for (const std::string& line : tests::tourOfEveryScreen()) {
