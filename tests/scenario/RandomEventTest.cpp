@@ -1,3 +1,5 @@
+#include "host/Host.h"
+#include "other/KZCommon.h"
 #include "other/Shortcuts.h"
 #include "tests/scenario/ScenarioTest.h"
 
@@ -95,6 +97,18 @@ TEST_F(RandomEventTest, AFailedDrawSpendsItsTryAndOffersNothing) {
   tap("Button_RandStart");
   untilTip("randValNull");
   EXPECT_EQ(requests(Msg_Get_Random_Event_Req), 2);
+}
+
+// A draw that the server never answers gives up as a wait view does: the connection counts as
+// lost, and the roller does not turn for good over the whole screen.
+TEST_F(RandomEventTest, ADrawNeverAnsweredEndsInTheQuestionOfALostConnection) {
+  openWith(kAmbush);
+  server().gateway().swallowNext(Msg_Get_Random_Event_Req);
+  tap("Button_RandStart");
+  untilText(language("disconnect_game_server"), KZCommon::kWaitPatience + kPatience);
+  EXPECT_THAT(server().gateway().signedInRoles(), testing::IsEmpty());
+  tap("BoxOK_Button");
+  EXPECT_TRUE(host::isRestartRequested());
 }
 
 }  // namespace

@@ -2,12 +2,17 @@
 
 #include "controller/battle/KZQTEFightController.h"
 #include "model/reply/KZMainModel.h"
+#include "net/KZSocketClient.h"
 #include "view/battle/KZFightEndView.h"
 #include "view/widget/KZAwardShowView.h"
 
 namespace {
 
 using gameproto::PBRandomEventData;
+
+// The roller turns while the draw is out, with no wait view over it; it gives up on the server as
+// a wait view does, and the connection then counts as lost.
+constexpr const char* kDrawPatience = "draw_patience";
 
 AwardList creditChest(const PBRandomEventData& reply) {
   AwardList awards;
@@ -59,10 +64,15 @@ void KZRandEventController::onButtonRandStart() {
   m_view->setRandStartValTxt(player()->getRandEventVal());
   m_view->onStartRandAnimate();
   sendRequest(Msg_Get_Random_Event_Req);
+  scheduleOnce(kDrawPatience, KZCommon::kWaitPatience, [] {
+    logWarning("no draw in {} s: the connection counts as lost", KZCommon::kWaitPatience);
+    KZSocketClient::getInstance()->abandon();
+  });
   dispatchEvent("randevent_val_syc_event");
 }
 
 void KZRandEventController::onDrawn(unsigned eventId) {
+  unschedule(kDrawPatience);
   m_event = config()->getRandEventConfig(eventId);
   if (!m_event) return onDrawFailed();
   m_view->setRandSelect(m_event->name);
@@ -70,6 +80,7 @@ void KZRandEventController::onDrawn(unsigned eventId) {
 }
 
 void KZRandEventController::onDrawFailed() {
+  unschedule(kDrawPatience);
   showTip("error_Again");
   m_view->onInit(player()->getRandEventVal());
   m_view->onStopAct();
