@@ -27,6 +27,7 @@ constexpr float kLeeway = 1;
 constexpr float kWidth = 1080;
 constexpr float kHeight = 1920;
 constexpr int kTouchesAfterAPart = 12;
+constexpr const char* kTourServer = "ServerList/Server_Button[2]";
 // A special fight may take five minutes to play out by itself.
 constexpr double kWayBackSeconds = 6 * 60;
 
@@ -162,14 +163,16 @@ class LyingServerTest : public ScenarioTest {
 
   // One touch on the way from the splash or the login screen to the hub, wherever the lies and the
   // touches have left them.
+  // Touches may have chosen a server that is closed, so now and then the tour's own is chosen
+  // again.
   void signInStep() {
     if (shows("Strat_Button")) return tap("Strat_Button");
-    if (shows("Button_LastLogin")) return tap("Button_LastLogin");
+    if (shows("Button_LastLogin")) return tap(kTourServer);
     if (shows("Button_PlacardOk")) {
       wait(1);
       return tap("Button_PlacardOk");
     }
-    if (shows("Ok_Button")) return tap("Ok_Button");
+    if (shows("Ok_Button")) return tap(++m_starts % 3 == 0 ? "Select_Button" : "Ok_Button");
     wait(1);
   }
 
@@ -254,6 +257,7 @@ class LyingServerTest : public ScenarioTest {
   std::string m_finding;
   int m_astray = 0;
   int m_findings = 0;
+  int m_starts = 0;
 };
 
 TEST_F(LyingServerTest, TheGameFindsItsWayBackFromEveryLie) {
