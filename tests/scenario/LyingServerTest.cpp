@@ -89,7 +89,8 @@ class LyingServerTest : public ScenarioTest {
     backToTheHub();
     m_lies += m_liar.lies();
     std::cout << fmt::format("Seed {}: {}; {} parts of the tour went astray, {} findings\n", m_seed,
-                             m_liar.summary(), m_astray, m_findings);
+                             m_liar.summary(), m_astray, m_findings)
+              << std::flush;
   }
 
   void play(const std::vector<std::string>& lines) {
