@@ -190,11 +190,15 @@ class LyingServerTest : public ScenarioTest {
   bool closeSomething() {
     static const std::regex kClosing("close|back|exit|cancel|return|truebtn|(^|_)ok(_|$)",
                                      std::regex::icase);
-    // By path, since a touch that fails lets frames pass, and these nodes may go meanwhile.
+    // By name and place among those of that name, since a touch that fails lets frames pass and
+    // these nodes may go meanwhile, and since popups of one kind may lie one over another.
     std::vector<std::string> buttons;
+    std::map<std::string, int> seen;
     for (const engine::Node* node : drive::shownNodes()) {
-      if (node->isTouchEnabled() && std::regex_search(node->getName(), kClosing)) {
-        buttons.push_back(drive::pathOf(*node));
+      const std::string& name = node->getName();
+      const int place = seen[name]++;
+      if (node->isTouchEnabled() && std::regex_search(name, kClosing)) {
+        buttons.push_back(fmt::format("{}[{}]", name, place));
       }
     }
     for (auto button = buttons.rbegin(); button != buttons.rend(); ++button) {
