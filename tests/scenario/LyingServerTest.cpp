@@ -7,6 +7,7 @@
 // LIE_SEED picks the lies and LIE_RATE the share of replies that lie. LIE_MINUTES plays the tour
 // again, each time with the next seed, until that many minutes have passed.
 #include <chrono>
+#include <limits>
 #include <regex>
 #include <sstream>
 
@@ -30,6 +31,7 @@ constexpr int kTouchesAfterAPart = 12;
 constexpr const char* kTourServer = "ServerList/Server_Button[2]";
 // A special fight may take five minutes to play out by itself.
 constexpr double kWayBackSeconds = 6 * 60;
+constexpr double kNoEnd = std::numeric_limits<double>::infinity();
 
 double setting(const char* name, double otherwise) {
   const char* value = std::getenv(name);
@@ -56,7 +58,10 @@ class LyingServerTest : public ScenarioTest {
         m_chance(m_seed) {
     options().veteran = true;
     options().seed = m_seed;
-    afterEachFrame([this] { watchTheWaitView(); });
+    afterEachFrame([this] {
+      watchTheWaitView();
+      watchTheLine();
+    });
   }
 
   // Unknown ids make the game look for resources that are not there, as it should; that is no
@@ -77,6 +82,7 @@ class LyingServerTest : public ScenarioTest {
     for (const auto& part : tourParts()) {
       std::string why;
       const Outcome outcome = attempt([&] { play(part); }, why);
+      m_lineEnds = kNoEnd;
       if (outcome == Outcome::Done) continue;
       if (outcome == Outcome::Astray) {
         ++m_astray;
@@ -95,6 +101,7 @@ class LyingServerTest : public ScenarioTest {
 
   void play(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
+      m_lineEnds = Clock::steadySeconds() + kWayBackSeconds;
       std::istringstream script(line);
       std::ostringstream out;
       drive::runScript(*this, script, out);
@@ -212,6 +219,12 @@ class LyingServerTest : public ScenarioTest {
     return false;
   }
 
+  // A lie can make a line of the tour endless, such as tapping a button while it shows when a list
+  // has grown to thousands of entries.
+  void watchTheLine() const {
+    if (Clock::steadySeconds() > m_lineEnds) throw std::runtime_error("the line takes too long");
+  }
+
   void watchTheWaitView() {
     const bool shown = game().isLaunched() && shows("view_wait_kz");
     const double now = Clock::steadySeconds();
@@ -258,6 +271,7 @@ class LyingServerTest : public ScenarioTest {
   int m_lies = 0;
   std::mt19937_64 m_chance;
   double m_waitViewSince = 0;
+  double m_lineEnds = kNoEnd;
   // What the last frame found, until it is reported.
   std::string m_finding;
   int m_astray = 0;
