@@ -43,6 +43,7 @@ class Director {
 
   void draw();
   int getDrawCalls() const;
+  Renderer* getRenderer() const { return m_renderer.get(); }
   // Draws, and returns what the window then shows.
   Picture capture();
 
