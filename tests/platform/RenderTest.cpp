@@ -134,11 +134,27 @@ TEST_F(HidingTest, AnOpaqueCoverHidesOnlyWhatLiesWhollyBeneathIt) {
   scene()->addChild(box("red.png", {500, 500, 200, 50}));
   scene()->addChild(box("solid", kCover));
 
-  EXPECT_EQ(countsAt(kInside), (Color3B{0, 2, 0}));  // the blue layer, and the cover over it
-  EXPECT_EQ(countsAt({550, 520}), (Color3B{1, 2, 0}));
+  // The blue layer, which lies partly beneath, is drawn around the cover.
+  EXPECT_EQ(countsAt(kInside), (Color3B{0, 1, 0}));
+  EXPECT_EQ(countsAt({550, 520}), (Color3B{1, 1, 0}));
   EXPECT_EQ(countsAt({650, 520}), (Color3B{1, 1, 0}));
+  EXPECT_EQ(countsAt({800, 800}), (Color3B{0, 1, 0}));
   EXPECT_EQ(colorAt(kInside), kGreen);
   EXPECT_EQ(colorAt({650, 520}), kRed);
+}
+
+// A picture partly beneath the cover is drawn only around it, each pixel once and as before.
+TEST_F(HidingTest, OfAPicturePartlyBeneathACoverOnlyWhatLiesAroundItIsDrawn) {
+  scene()->addChild(box("red.png", {100, 100, 600, 600}))->setRotation(180);
+  scene()->addChild(box("solid", kCover));
+
+  for (const Vec2 point : {Vec2(150, 150), Vec2(650, 650), Vec2(150, 650), Vec2(650, 150),
+                           Vec2(400, 150), Vec2(150, 400), Vec2(400, 650), Vec2(650, 400)}) {
+    EXPECT_EQ(countsAt(point), (Color3B{1, 1, 0})) << testing::PrintToString(point);
+    EXPECT_EQ(colorAt(point), kRed);
+  }
+  EXPECT_EQ(countsAt(kInside), (Color3B{0, 1, 0}));
+  EXPECT_EQ(countsAt({800, 800}), (Color3B{0, 1, 0}));
 }
 
 TEST_F(HidingTest, WhatLetsTheLayerBeneathShowKeepsItDrawn) {
@@ -163,11 +179,10 @@ TEST_F(HidingTest, WhatLetsTheLayerBeneathShowKeepsItDrawn) {
   for (const auto& [name, addCover] : cases) {
     SCOPED_TRACE(name);
     scene()->removeAllChildren();
-    scene()->addChild(make<ColorLayer>(kBlue));
     scene()->addChild(box("red.png", {250, 250, 100, 100}));
     addCover();
     const Color3B counts = countsAt(kInside - Vec2(0, 30));
-    EXPECT_EQ(counts.r + counts.g, 3);
+    EXPECT_EQ(counts.r + counts.g, 2);
   }
 }
 
@@ -180,7 +195,7 @@ TEST_F(HidingTest, TheOpaqueMiddleOfASlicedPictureIsWrittenAndItsBordersBlended)
   scene()->useSheet("panel.plist");
   scene()->addChild(box("panel", {0, 0, 800, 800}));
 
-  EXPECT_EQ(countsAt({400, 400}), (Color3B{0, 2, 0}));
+  EXPECT_EQ(countsAt({400, 400}), (Color3B{0, 1, 0}));
   EXPECT_EQ(countsAt({400, 790}), (Color3B{1, 1, 0}));
   EXPECT_EQ(colorAt({400, 400}), kGreen);
 }

@@ -14,6 +14,9 @@ namespace {
 
 constexpr size_t kMostQuadsInACall = 16384;  // their vertices can be indexed with 16 bits
 
+// A smaller hole is not worth the pieces around it.
+constexpr int kLeastHoleToCut = 64 * 64;
+
 // Bounds the overlap checks spent on finding an earlier batch for one add().
 constexpr size_t kMostAreasToCheck = 256;
 
@@ -152,6 +155,7 @@ void QuadBatcher::begin(Size visibleSize, const PixelBox& viewport) {
   m_screen = {{}, visibleSize};
   m_viewport = viewport;
   m_clip = viewport;
+  m_scissored = false;
   m_hides = true;
   m_batchCount = 0;
   m_openBatches = 0;
@@ -217,8 +221,11 @@ void QuadBatcher::add(unsigned texture, std::span<const Quad> quads, const DrawS
   if (!m_testsAlpha) {
     if (m_drawingCount == m_drawings.size()) m_drawings.emplace_back();
     m_drawings[m_drawingCount++] = {static_cast<size_t>(&batch - m_batches.data()),
-                                    batch.quads.size(), placed.size(),
-                                    pixelsOf(area, false).intersection(m_clip)};
+                                    batch.quads.size(),
+                                    placed.size(),
+                                    pixelsOf(area, false).intersection(m_clip),
+                                    true,
+                                    m_scissored ? m_clip : PixelBox()};
   }
   if (placed.size() == 1) {
     batch.quads.push_back(placed.front());  // most quads come alone, and this is quicker
@@ -243,7 +250,17 @@ void QuadBatcher::hide(const PixelBox& cover) {
   if (cover.isEmpty()) return;
   for (size_t i = 0; i < m_drawingCount; ++i) {
     Drawing& drawing = m_drawings[i];
-    if (drawing.count == 0 || !cover.contains(drawing.reach)) continue;
+    if (drawing.count == 0) continue;
+    if (!cover.contains(drawing.reach)) {
+      const PixelBox hole = cover.intersection(drawing.reach);
+      const int holePixels =
+          hole.isEmpty() ? 0 : (hole.right - hole.left) * (hole.top - hole.bottom);
+      // The pieces are drawn from one upload of the batch.
+      const bool inOneUpload = drawing.first / kMostQuadsInACall ==
+                               (drawing.first + drawing.count - 1) / kMostQuadsInACall;
+      if (drawing.cuttable && inOneUpload && holePixels >= kLeastHoleToCut) cutOut(drawing, hole);
+      continue;
+    }
     Batch& batch = m_batches[drawing.batch];
     // A quad without area gives no pixels.
     for (size_t quad = drawing.first; quad < drawing.first + drawing.count; ++quad) {
@@ -252,6 +269,23 @@ void QuadBatcher::hide(const PixelBox& cover) {
     batch.hidden += drawing.count;
     drawing.count = 0;
   }
+}
+
+// The rectangle is drawn as it was, once for each piece, within a scissor of the piece's pixels:
+// other corners would place its texture a rounding apart.
+void QuadBatcher::cutOut(Drawing& drawing, const PixelBox& hole) {
+  const PixelBox& all = drawing.reach;
+  Cut cut{drawing.first, drawing.count};
+  for (const PixelBox& piece : {PixelBox{all.left, all.bottom, all.right, hole.bottom},
+                                PixelBox{all.left, hole.top, all.right, all.top},
+                                PixelBox{all.left, hole.bottom, hole.left, hole.top},
+                                PixelBox{hole.right, hole.bottom, all.right, hole.top}}) {
+    if (!piece.isEmpty()) cut.pieces[cut.count++] = piece;
+  }
+  cut.scissor = drawing.scissor;
+  std::vector<Cut>& cuts = m_batches[drawing.batch].cuts;
+  cuts.insert(std::ranges::upper_bound(cuts, cut.first, {}, &Cut::first), cut);
+  drawing.cuttable = false;
 }
 
 QuadBatcher::Batch& QuadBatcher::batchFor(const Look& look, const Rect& area) {
@@ -275,10 +309,12 @@ QuadBatcher::Batch& QuadBatcher::batchFor(const Look& look, const Rect& area) {
   batch.quads.clear();
   batch.areas.clear();
   batch.hidden = 0;
+  batch.cuts.clear();
   return batch;
 }
 
-size_t QuadBatcher::cut(const PixelBox& clip, bool hides) {
+size_t QuadBatcher::cut(const PixelBox& clip, bool scissored, bool hides) {
+  m_scissored = scissored;
   m_openBatches = m_batchCount;
   m_clip = clip.intersection(m_viewport);
   m_hides = hides;
@@ -308,22 +344,47 @@ void QuadBatcher::send(const Batch& batch) {
     }
   }
   glBindTexture(GL_TEXTURE_2D, look.texture);
+  auto cut = batch.cuts.begin();
   for (size_t first = 0; first < batch.quads.size(); first += kMostQuadsInACall) {
-    const size_t count = std::min(kMostQuadsInACall, batch.quads.size() - first);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(Quad)),
+    const size_t end = std::min(first + kMostQuadsInACall, batch.quads.size());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>((end - first) * sizeof(Quad)),
                  &batch.quads[first], GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, nullptr);
-    ++m_drawCalls;
+    // The quads between cut ones go in one call.
+    size_t from = first;
+    for (; cut != batch.cuts.end() && cut->first + cut->quads <= end; ++cut) {
+      drawQuads(from - first, cut->first - first);
+      for (size_t piece = 0; piece < cut->count; ++piece) {
+        const PixelBox& box = cut->pieces[piece];
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(box.left, box.bottom, box.right - box.left, box.top - box.bottom);
+        drawQuads(cut->first - first, cut->first + cut->quads - first);
+      }
+      if (cut->scissor.isEmpty()) {
+        glDisable(GL_SCISSOR_TEST);
+      } else {
+        const PixelBox& box = cut->scissor;
+        glScissor(box.left, box.bottom, box.right - box.left, box.top - box.bottom);
+      }
+      from = cut->first + cut->quads;
+    }
+    drawQuads(from - first, end - first);
   }
 }
 
-void QuadBatcher::beginAlphaTest(const PixelBox& clip) {
-  cut(clip, false);
+void QuadBatcher::drawQuads(size_t from, size_t to) {
+  if (from == to) return;
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((to - from) * 6), GL_UNSIGNED_SHORT,
+                 reinterpret_cast<const void*>(from * 6 * sizeof(GLushort)));
+  ++m_drawCalls;
+}
+
+void QuadBatcher::beginAlphaTest(const PixelBox& clip, bool scissored) {
+  cut(clip, scissored, false);
   m_testsAlpha = true;
 }
 
-void QuadBatcher::endAlphaTest(const PixelBox& clip, bool hides) {
-  cut(clip, hides);
+void QuadBatcher::endAlphaTest(const PixelBox& clip, bool scissored, bool hides) {
+  cut(clip, scissored, hides);
   m_testsAlpha = false;
 }
 

@@ -2,8 +2,8 @@
 //
 // Quads may join an earlier batch when they overlap nothing gathered since, which cannot change
 // the picture; so a grid of slots, each a frame, an icon and a number, takes three calls. Quads of
-// an opaque picture are written without blending, and those that one of them hides entirely are
-// not drawn at all.
+// an opaque picture are written without blending. What one of them hides is not drawn at all, and
+// of an upright rectangle beneath it only what lies around it is.
 #pragma once
 
 #include <array>
@@ -41,7 +41,7 @@ class QuadBatcher {
 
   // Quads added from now on are drawn after all those before, within `clip`. Only while `hides`
   // may they keep earlier ones from being drawn. Returns the batches gathered until now.
-  size_t cut(const PixelBox& clip, bool hides);
+  size_t cut(const PixelBox& clip, bool scissored, bool hides);
 
   // Sets up OpenGL for send(), which draws the batches [from, to) of those gathered.
   void prepare();
@@ -50,8 +50,8 @@ class QuadBatcher {
 
   // Until endAlphaTest, pixels whose alpha does not exceed the threshold that the next
   // useThreshold sets are dropped. Both cut.
-  void beginAlphaTest(const PixelBox& clip);
-  void endAlphaTest(const PixelBox& clip, bool hides);
+  void beginAlphaTest(const PixelBox& clip, bool scissored);
+  void endAlphaTest(const PixelBox& clip, bool scissored, bool hides);
   void useThreshold(float threshold);
 
   int getDrawCalls() const { return m_drawCalls; }
@@ -71,11 +71,22 @@ class QuadBatcher {
     bool operator==(const Look&) const = default;
   };
 
+  // Quads drawn only in pieces around a hole, each within a scissor; it was within `scissor`,
+  // or none when that is empty.
+  struct Cut {
+    size_t first = 0;
+    size_t quads = 0;
+    std::array<PixelBox, 4> pieces{};
+    size_t count = 0;
+    PixelBox scissor;
+  };
+
   struct Batch {
     Look look;
     std::vector<Quad> quads;
     std::vector<Rect> areas;  // what each add() covers
     size_t hidden = 0;        // quads that later ones hide
+    std::vector<Cut> cuts;    // in the order of their quads
   };
 
   // The quads of one add(), and the pixels that they may reach.
@@ -84,6 +95,8 @@ class QuadBatcher {
     size_t first = 0;
     size_t count = 0;
     PixelBox reach;
+    bool cuttable = false;  // until a hole has been cut out of it
+    PixelBox scissor;       // empty when there is none
   };
 
   using Programs = std::array<unsigned, kShaderCount>;
@@ -92,7 +105,11 @@ class QuadBatcher {
   Batch& batchFor(const Look& look, const Rect& area);
   // Keeps whatever lies within `cover` from being drawn.
   void hide(const PixelBox& cover);
+  // Draws the drawing's rectangle as the pieces that lie around the hole instead.
+  void cutOut(Drawing& drawing, const PixelBox& hole);
   void send(const Batch& batch);
+  // Of the quads uploaded, those from `from` up to `to`.
+  void drawQuads(size_t from, size_t to);
 
   // In pixels: all that a quad of this area may reach, or only what it surely reaches.
   PixelBox pixelsOf(const Rect& area, bool surely) const;
@@ -114,6 +131,7 @@ class QuadBatcher {
   Rect m_screen;
   PixelBox m_viewport;
   PixelBox m_clip;
+  bool m_scissored = false;
   bool m_hides = true;
   bool m_testsAlpha = false;
   bool m_counting = false;

@@ -132,13 +132,13 @@ PixelBox Renderer::clip() const {
 
 // Pictures may hide others only where no stencil limits them.
 void Renderer::cut(Change change) {
-  change.batch = m_batcher->cut(clip(), m_stencilDepth == 0);
+  change.batch = m_batcher->cut(clip(), !m_scissors.empty(), m_stencilDepth == 0);
   m_changes.push_back(change);
 }
 
 // Each level of nesting has one bit of the stencil buffer; drawing passes where all are set.
 void Renderer::beginStencil(float alphaThreshold, bool inverted) {
-  m_batcher->beginAlphaTest(clip());
+  m_batcher->beginAlphaTest(clip(), !m_scissors.empty());
   m_changes.push_back({.kind = Change::kStencilMask,
                        .batch = m_batcher->getBatchCount(),
                        .depth = m_stencilDepth++,
@@ -147,7 +147,7 @@ void Renderer::beginStencil(float alphaThreshold, bool inverted) {
 }
 
 void Renderer::endStencil() {
-  m_batcher->endAlphaTest(clip(), false);
+  m_batcher->endAlphaTest(clip(), !m_scissors.empty(), false);
   m_changes.push_back(
       {.kind = Change::kStencilTest, .batch = m_batcher->getBatchCount(), .depth = m_stencilDepth});
 }
