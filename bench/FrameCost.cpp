@@ -75,8 +75,8 @@ Overdraw averageOverdraw(drive::Driver& driver) {
 }
 
 // A frame as the game's loop makes it, until the window has it.
-void frame(drive::Driver& driver) {
-  driver.step();
+void frame(drive::Driver& driver, int steps = 1) {
+  driver.step(steps);
   Director::getInstance()->draw();
   Director::getInstance()->getWindow()->present();
   glFinish();
@@ -102,18 +102,32 @@ std::pair<double, double> frameAndEmptyFrame(drive::Driver& driver) {
   return {1000 * shown / kTimedFrames, 1000 * empty / kTimedFrames};
 }
 
-// The process's CPU time over its wall time while the game runs at its own pace.
-double cores(drive::Driver& driver) {
+double threadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+struct Cores {
+  double process = 0;
+  double game = 0;  // the game's own thread, without the graphics driver's
+};
+
+// The CPU time over the wall time while the game runs at its own pace, stepping sixty times a
+// second and drawing after every `steps` of them.
+Cores cores(drive::Driver& driver, int steps) {
   const auto start = Clock::now();
   const double startCpu = processSeconds();
+  const double startThread = threadSeconds();
   const auto framePeriod = std::chrono::duration_cast<Clock::duration>(
-      std::chrono::duration<double>(engine::kFrameSeconds));
+      std::chrono::duration<double>(engine::kFrameSeconds * static_cast<float>(steps)));
   for (auto next = start; Clock::now() - start < std::chrono::duration<double>(kPacedSeconds);) {
-    frame(driver);
+    frame(driver, steps);
     next = std::max(next + framePeriod, Clock::now() - framePeriod);
     std::this_thread::sleep_until(next);
   }
-  return (processSeconds() - startCpu) / seconds(start, Clock::now());
+  const double wall = seconds(start, Clock::now());
+  return {(processSeconds() - startCpu) / wall, (threadSeconds() - startThread) / wall};
 }
 
 void measure(benchmark::State& state, drive::Driver& driver) {
@@ -124,7 +138,11 @@ void measure(benchmark::State& state, drive::Driver& driver) {
     const auto [shown, empty] = frameAndEmptyFrame(driver);
     state.counters["frame_ms"] = shown;
     state.counters["empty_frame_ms"] = empty;
-    state.counters["cores"] = cores(driver);
+    const Cores paced = cores(driver, 1);
+    state.counters["cores"] = paced.process;
+    state.counters["game_thread_cores"] = paced.game;
+    // What drawing half as often would spare.
+    state.counters["cores_at_30_draws"] = cores(driver, 2).process;
     state.counters["draw_calls"] = Director::getInstance()->getDrawCalls();
   }
 }

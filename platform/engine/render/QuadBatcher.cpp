@@ -14,8 +14,12 @@ namespace {
 
 constexpr size_t kMostQuadsInACall = 16384;  // their vertices can be indexed with 16 bits
 
-// A smaller hole is not worth the pieces around it.
-constexpr int kLeastHoleToCut = 64 * 64;
+// Of the window: a smaller hole is not worth the calls that draw the pieces around it, and a
+// smaller opaque area not the call that writes it apart from those that blend.
+constexpr int kShareWorthACall = 20;
+
+// Calls that the pieces around holes may add to a frame, the largest screens keeping within 100.
+constexpr size_t kMostCallsForPieces = 24;
 
 // Bounds the overlap checks spent on finding an earlier batch for one add().
 constexpr size_t kMostAreasToCheck = 256;
@@ -114,6 +118,8 @@ bool isUpright(const Quad& quad) {
 
 }  // namespace
 
+int PixelBox::pixelCount() const { return isEmpty() ? 0 : (right - left) * (top - bottom); }
+
 bool PixelBox::contains(const PixelBox& other) const {
   return other.isEmpty() ||
          (left <= other.left && bottom <= other.bottom && other.right <= right && other.top <= top);
@@ -155,6 +161,8 @@ void QuadBatcher::begin(Size visibleSize, const PixelBox& viewport) {
   m_screen = {{}, visibleSize};
   m_viewport = viewport;
   m_clip = viewport;
+  m_leastWorthACall = viewport.pixelCount() / kShareWorthACall;
+  m_callsForPieces = 0;
   m_scissored = false;
   m_hides = true;
   m_batchCount = 0;
@@ -191,8 +199,8 @@ void QuadBatcher::add(unsigned texture, std::span<const Quad> quads, const DrawS
   Vec2 low(kFar, kFar);
   Vec2 high(-kFar, -kFar);
   const Color4B untinted = premultiplied(state.color, state.additive);
-  // A blend with a source of full alpha gives the source alone.
-  bool blends = !opaque || state.additive || m_testsAlpha;
+  // Whether the quads let nothing beneath them show: then a blend gives them alone.
+  bool solid = opaque && !state.additive && !m_testsAlpha;
   // Only ever grows, so that placing quads neither allocates nor fills in defaults.
   if (m_placed.size() < quads.size()) m_placed.resize(quads.size());
   const std::span placed(m_placed.data(), quads.size());
@@ -204,7 +212,7 @@ void QuadBatcher::add(unsigned texture, std::span<const Quad> quads, const DrawS
                            given.color == Color4B()
                                ? untinted
                                : premultiplied(given.color * state.color, state.additive)};
-      blends = blends || placed[i][corner].color.a != kFullAlpha;
+      solid = solid && placed[i][corner].color.a == kFullAlpha;
       low = {std::min(low.x, at.x), std::min(low.y, at.y)};
       high = {std::max(high.x, at.x), std::max(high.y, at.y)};
     }
@@ -212,9 +220,11 @@ void QuadBatcher::add(unsigned texture, std::span<const Quad> quads, const DrawS
   const Rect area(low.x, low.y, high.x - low.x, high.y - low.y);
   if (!area.intersects(m_screen)) return;
 
-  if (!blends && m_hides && placed.size() == 1 && isUpright(placed.front())) {
+  if (solid && m_hides && placed.size() == 1 && isUpright(placed.front())) {
     hide(pixelsOf(area, true).intersection(m_clip));
   }
+  const PixelBox reach = pixelsOf(area, false).intersection(m_clip);
+  const bool blends = !solid || reach.pixelCount() < m_leastWorthACall;
   const Look look{texture, m_testsAlpha ? kAlphaTest : state.grey ? kGrey : kPlain, blends};
   Batch& batch = batchFor(look, area);
   // What only marks the stencil shows nothing, and must stay for what it lets through.
@@ -223,7 +233,7 @@ void QuadBatcher::add(unsigned texture, std::span<const Quad> quads, const DrawS
     m_drawings[m_drawingCount++] = {static_cast<size_t>(&batch - m_batches.data()),
                                     batch.quads.size(),
                                     placed.size(),
-                                    pixelsOf(area, false).intersection(m_clip),
+                                    reach,
                                     true,
                                     m_scissored ? m_clip : PixelBox()};
   }
@@ -253,12 +263,12 @@ void QuadBatcher::hide(const PixelBox& cover) {
     if (drawing.count == 0) continue;
     if (!cover.contains(drawing.reach)) {
       const PixelBox hole = cover.intersection(drawing.reach);
-      const int holePixels =
-          hole.isEmpty() ? 0 : (hole.right - hole.left) * (hole.top - hole.bottom);
       // The pieces are drawn from one upload of the batch.
       const bool inOneUpload = drawing.first / kMostQuadsInACall ==
                                (drawing.first + drawing.count - 1) / kMostQuadsInACall;
-      if (drawing.cuttable && inOneUpload && holePixels >= kLeastHoleToCut) cutOut(drawing, hole);
+      if (drawing.cuttable && inOneUpload && hole.pixelCount() >= m_leastWorthACall) {
+        cutOut(drawing, hole);
+      }
       continue;
     }
     Batch& batch = m_batches[drawing.batch];
@@ -282,6 +292,9 @@ void QuadBatcher::cutOut(Drawing& drawing, const PixelBox& hole) {
                                 PixelBox{hole.right, hole.bottom, all.right, hole.top}}) {
     if (!piece.isEmpty()) cut.pieces[cut.count++] = piece;
   }
+  // Each piece is a call, and the calls of the batch around them one more.
+  if (m_callsForPieces + cut.count + 1 > kMostCallsForPieces) return;
+  m_callsForPieces += cut.count + 1;
   cut.scissor = drawing.scissor;
   std::vector<Cut>& cuts = m_batches[drawing.batch].cuts;
   cuts.insert(std::ranges::upper_bound(cuts, cut.first, {}, &Cut::first), cut);

@@ -2,8 +2,8 @@
 //
 // Quads may join an earlier batch when they overlap nothing gathered since, which cannot change
 // the picture; so a grid of slots, each a frame, an icon and a number, takes three calls. Quads of
-// an opaque picture are written without blending. What one of them hides is not drawn at all, and
-// of an upright rectangle beneath it only what lies around it is.
+// a large opaque picture are written without blending. What an opaque picture hides is not drawn
+// at all, and of one that it hides in part only what lies around it is.
 #pragma once
 
 #include <array>
@@ -22,6 +22,7 @@ struct PixelBox {
   int top = 0;
 
   bool isEmpty() const { return left >= right || bottom >= top; }
+  int pixelCount() const;
   bool contains(const PixelBox& other) const;
   PixelBox intersection(const PixelBox& other) const;
 };
@@ -36,7 +37,7 @@ class QuadBatcher {
   // Starts a frame that maps `visibleSize` design units onto the viewport, in pixels.
   void begin(Size visibleSize, const PixelBox& viewport);
 
-  // Quads of an opaque picture are drawn without blending, unless they are tinted translucent.
+  // Quads of an opaque picture hide what they cover, unless they are tinted translucent.
   void add(unsigned texture, std::span<const Quad> quads, const DrawState& state, bool opaque);
 
   // Quads added from now on are drawn after all those before, within `clip`. Only while `hides`
@@ -131,6 +132,8 @@ class QuadBatcher {
   Rect m_screen;
   PixelBox m_viewport;
   PixelBox m_clip;
+  int m_leastWorthACall = 0;  // pixels
+  size_t m_callsForPieces = 0;
   bool m_scissored = false;
   bool m_hides = true;
   bool m_testsAlpha = false;
