@@ -34,10 +34,10 @@ double seconds(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double>(to - from).count();
 }
 
-// Of every thread, the graphics driver's among them.
-double processSeconds() {
+// CPU time: CLOCK_PROCESS_CPUTIME_ID counts every thread, the graphics driver's among them.
+double cpuSeconds(clockid_t clock) {
   timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  clock_gettime(clock, &now);
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
@@ -102,12 +102,6 @@ std::pair<double, double> frameAndEmptyFrame(drive::Driver& driver) {
   return {1000 * shown / kTimedFrames, 1000 * empty / kTimedFrames};
 }
 
-double threadSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 struct Cores {
   double process = 0;
   double game = 0;  // the game's own thread, without the graphics driver's
@@ -117,8 +111,8 @@ struct Cores {
 // second and drawing after every `steps` of them.
 Cores cores(drive::Driver& driver, int steps) {
   const auto start = Clock::now();
-  const double startCpu = processSeconds();
-  const double startThread = threadSeconds();
+  const double startCpu = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+  const double startThread = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
   const auto framePeriod = std::chrono::duration_cast<Clock::duration>(
       std::chrono::duration<double>(engine::kFrameSeconds * static_cast<float>(steps)));
   for (auto next = start; Clock::now() - start < std::chrono::duration<double>(kPacedSeconds);) {
@@ -127,7 +121,8 @@ Cores cores(drive::Driver& driver, int steps) {
     std::this_thread::sleep_until(next);
   }
   const double wall = seconds(start, Clock::now());
-  return {(processSeconds() - startCpu) / wall, (threadSeconds() - startThread) / wall};
+  return {(cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - startCpu) / wall,
+          (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - startThread) / wall};
 }
 
 void measure(benchmark::State& state, drive::Driver& driver) {
