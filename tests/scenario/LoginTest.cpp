@@ -4,6 +4,7 @@
 #include "engine/io/KeyValueStore.h"
 #include "model/player/KZPlayer.h"
 #include "other/PluginChannel.h"
+#include "other/ServiceLimits.h"
 #include "other/Shortcuts.h"
 #include "tests/scenario/ScenarioTest.h"
 
@@ -193,6 +194,17 @@ TEST_F(Login, AnUnreadableServerListEndsTheGame) {
   EXPECT_FALSE(shows("view_placard_kz"));
   tap("BoxCancel_Button");
   EXPECT_TRUE(Director::getInstance()->hasEnded());
+}
+
+TEST_F(Login, AServerListTooLongToReadIsNone) {
+  server().overrideHttp(
+      "/servers/",
+      {fmt::format(R"(<list><s a="1" b="Far" c="1"><g x="1" y="{}" z="0"/></s></list><!--{}-->)",
+                   server().gatewayUrl(), std::string(kMostServiceReplyBytes, ' '))});
+  until("UpdateResPanel");
+  wait(5);
+  EXPECT_TRUE(shows("UpdateResPanel"));
+  EXPECT_FALSE(shows("view_placard_kz"));
 }
 
 // None of them could lead to the player's role, nor would the last fit into a frame. Each is kept

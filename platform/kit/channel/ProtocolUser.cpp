@@ -8,6 +8,7 @@
 #include <random>
 
 #include "engine/core/Log.h"
+#include "engine/io/DataFolder.h"
 #include "engine/io/FileUtils.h"
 
 namespace kit {
@@ -68,7 +69,8 @@ std::optional<fs::path> setAside(const fs::path& file) {
 }  // namespace
 
 void ProtocolUser::login() {
-  const fs::path file = FileUtils::getInstance()->getWritablePath() + "user-id";
+  const fs::path file =
+      FileUtils::getInstance()->getWritablePath() + std::string(engine::data_folder::kUserId);
   m_setAside.clear();
   std::error_code error;
   std::optional<std::string> userId;

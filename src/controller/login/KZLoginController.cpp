@@ -12,6 +12,7 @@
 #include "model/reply/KZModeCenter.h"
 #include "net/KZSocketClient.h"
 #include "other/PluginChannel.h"
+#include "other/ServiceLimits.h"
 #include "protocol/GameProtocol.pb.h"
 #include "view/login/KZLoginView.h"
 #include "view/login/KZPlacardView.h"
@@ -66,6 +67,8 @@ void KZLoginController::fadeIn() {
 }
 
 void KZLoginController::offerNewLogin(Scene* from) {
+  // A request that was out is answered no more; its wait would give up on the server meanwhile.
+  hideWait();
   const auto onAnswer = [from](bool accepted, Node*) {
     if (!accepted) return endApplication();
     from->unscheduleAll();
@@ -153,7 +156,8 @@ void KZLoginController::onRequestSeverList() {
 
   const std::string url = substitute(config()->getApi("server_list_api"), "android", channelId());
   HttpClient::getInstance()->get(
-      this, url, [this](const HttpResponse& response) { onResponseHttpRequest(response); });
+      this, url, kMostServiceReplyBytes,
+      [this](const HttpResponse& response) { onResponseHttpRequest(response); });
 }
 
 bool KZLoginController::localXmlParse() { return config()->loadAllTables(); }
