@@ -102,8 +102,7 @@ TEST_F(Storage, ADamagedGuestIdIsSetAsideAndEarlierCopiesAreKept) {
       made.substr(1),
       made + "8",
       "0123456789ABCDEF01234567",
-      "0123456789abcdef\xff\xfe"
-      "345678",
+      made.substr(0, 16) + "\xff\xfe" + made.substr(18),
       made + "\n" + made,
       std::string(10 << 20, 'a'),
   };
