@@ -4,8 +4,34 @@ set -euo pipefail
 
 pushd "$(dirname "$0")" >/dev/null
 source tools/setup.sh
+
+# Builds as build() does, but prints nothing when everything is up to date, and shows the steps of a
+# rebuild as one line of progress. The baker says for itself when it bakes.
+build_quietly() {
+  local on_terminal=0
+  [[ -t 1 ]] && on_terminal=1
+  if [[ ! -f build/$1/build.ninja ]]; then
+    echo "Setting up the build in build/$1"
+    cmake --preset "$1" --log-level=WARNING >/dev/null
+  fi
+  NINJA_STATUS='[%f/%t] ' build "$@" | awk -v on_terminal=$on_terminal '
+    function end_progress() { if (shown && on_terminal) printf "\n"; shown = 0 }
+    /^ninja: (Entering directory|no work to do)/ || /^-- / { next }
+    /^\[[0-9]+\/[0-9]+\] / {
+      if ($0 ~ /\] (Re-checking globbed directories|Baking the resources)/) next
+      split(substr($1, 2), step, "/")
+      if (on_terminal) printf "\rBuilding the game: step %d of %d", step[1], step[2]
+      else if (!announced) print "Building the game"
+      shown = announced = 1
+      fflush()
+      next
+    }
+    { end_progress(); print; fflush() }
+    END { end_progress() }'
+}
+
 install_packages
-build release idle-rpg idle-rpg-server resources
+build_quietly release idle-rpg idle-rpg-server resources
 programs=$PWD/build/release
 popd >/dev/null
 

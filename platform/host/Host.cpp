@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/io/DataFolder.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
 
@@ -19,7 +20,8 @@ bool restartRequested = false;
 }  // namespace
 
 std::string getSDPath() {
-  std::string folder = engine::FileUtils::getInstance()->getWritablePath() + "downloads";
+  std::string folder = engine::FileUtils::getInstance()->getWritablePath() +
+                       std::string(engine::data_folder::kDownloads);
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) engine::logError("cannot make the folder {}: {}", folder, error.message());

@@ -23,6 +23,14 @@ std::optional<ReplyCode> failureOf(uint32_t type) {
 
 void resendRole(Call& call) { call.reply(ReplyCode::LoginData, Realm::loginData(call.role)); }
 
+// Whether the types held this one; if so, one of it is taken out.
+bool takeOne(std::multiset<uint32_t>& types, uint32_t type) {
+  const auto found = types.find(type);
+  if (found == types.end()) return false;
+  types.erase(found);
+  return true;
+}
+
 }  // namespace
 
 bool Gateway::canRefuse(MsgType type) { return failureOf(type).has_value(); }
@@ -34,6 +42,8 @@ void Gateway::onFrame(ConnectionId connection, std::string_view frame) {
     engine::logWarning("Server: dropping a client whose frame is malformed or out of turn");
     m_listener.close(connection);
   }
+  // At once, so that the listener knows how far behind its client is before it reads on.
+  sendDue();
 }
 
 bool Gateway::accept(Session& session, std::string_view frame) {
@@ -62,6 +72,7 @@ bool Gateway::accept(Session& session, std::string_view frame) {
 void Gateway::answer(Session& session, const MsgPackage& request) {
   const uint32_t type = request.msg_type();
   ++m_requestCounts[type];
+  if (takeOne(m_swallowed, type)) return;
   // The first sign that the hub runs. What was held goes first, since the award adds to it.
   if (type == Msg_Offline_Award_Req) {
     session.hubRuns = true;
@@ -84,10 +95,7 @@ void Gateway::answer(Session& session, const MsgPackage& request) {
 Realm::Outcome Gateway::handle(const Session& session, const MsgPackage& request) {
   const uint32_t type = request.msg_type();
   const std::string& body = request.msg_body();
-  if (const auto forced = m_refusals.find(type); forced != m_refusals.end()) {
-    m_refusals.erase(forced);
-    throw Refusal("as a test asked");
-  }
+  if (takeOne(m_refusals, type)) throw Refusal("as a test asked");
 
   switch (type) {
     case Msg_Player_Login_Req:
@@ -135,12 +143,17 @@ void Gateway::send(const Session& session, const Packet& packet) {
       {Clock::steadySeconds() + m_replyDelay, session.connection, envelope.SerializeAsString()});
 }
 
-void Gateway::update() {
+void Gateway::sendDue() {
   const double time = Clock::steadySeconds();
   for (; !m_outgoing.empty() && m_outgoing.front().due <= time; m_outgoing.pop_front()) {
     Outgoing& next = m_outgoing.front();
     m_listener.send(next.connection, std::move(next.frame), Listener::FrameKind::Binary);
   }
+}
+
+void Gateway::update() {
+  sendDue();
+  const double time = Clock::steadySeconds();
   for (auto& [connection, session] : m_sessions) {
     if (time < session.keepAliveAt) continue;
     session.keepAliveAt = time + kKeepAliveSeconds;

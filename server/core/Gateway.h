@@ -37,6 +37,8 @@ class Gateway {
   // Whether a refusal of that request has a reply; the others are always answered.
   static bool canRefuse(MsgType type);
   void setReplyDelay(double seconds) { m_replyDelay = seconds; }
+  // The next request of that type is counted, and then lost, as if on its way.
+  void swallowNext(MsgType type) { m_swallowed.insert(type); }
 
   // How many requests of that type have come in.
   int requestCount(MsgType type) const;
@@ -63,6 +65,7 @@ class Gateway {
   Realm::Outcome handle(const Session& session, const MsgPackage& request);
   void conclude(Session& session, Realm::Outcome outcome);
   void send(const Session& session, const Packet& packet);
+  void sendDue();
   Session* sessionOf(uint32_t roleId);
 
   Realm& m_realm;
@@ -70,6 +73,7 @@ class Gateway {
   std::map<ConnectionId, Session> m_sessions;
   std::deque<Outgoing> m_outgoing;
   std::multiset<uint32_t> m_refusals;
+  std::multiset<uint32_t> m_swallowed;
   std::map<uint32_t, int> m_requestCounts;
   double m_replyDelay = 0;
 };

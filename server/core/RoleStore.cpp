@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "engine/io/DataFolder.h"
+
 namespace server {
 namespace {
 
@@ -56,7 +58,8 @@ class Query {
 
 RoleStore::RoleStore(const std::filesystem::path& folder) : m_database(nullptr, sqlite3_close) {
   if (!folder.empty()) std::filesystem::create_directories(folder);
-  const std::string file = folder.empty() ? ":memory:" : (folder / "roles.db").string();
+  const std::string file =
+      folder.empty() ? ":memory:" : (folder / engine::data_folder::kRoles).string();
   sqlite3* database = nullptr;
   const int opened = sqlite3_open(file.c_str(), &database);
   m_database.reset(database);

@@ -4,6 +4,7 @@
 #include "BuildSettings.h"
 #include "app/AppDelegate.h"
 #include "engine/io/FileUtils.h"
+#include "engine/scene/Director.h"
 #include "host/Host.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +18,9 @@ int main(int argc, char** argv) {
   CLI11_PARSE(options, argc, argv);
   if (!dataFolder.empty()) engine::FileUtils::getInstance()->setWritablePath(dataFolder);
 
+  // As the phone's activity does, the host makes the window before the game starts, so that it
+  // carries the game's name from its first frame.
+  if (!engine::Director::getInstance()->openWindow({.title = "Idle RPG"})) return EXIT_FAILURE;
   const int status = AppDelegate().run();
   if (!host::isRestartRequested()) return status;
   host::relaunch(argv);

@@ -68,8 +68,12 @@ void KZSocketClient::onMessage(WebSocket* connection, const WebSocket::Message& 
   engine::postNotification(NetData::kNotification, reply);
 }
 
-void KZSocketClient::onClose(WebSocket*) { engine::dispatchEvent(kConnectionFailureEvent); }
-
-void KZSocketClient::onError(WebSocket*, WebSocket::Error) {
+void KZSocketClient::abandon() {
+  if (!m_webSocket) return;
+  m_webSocket.reset();
   engine::dispatchEvent(kConnectionFailureEvent);
 }
+
+void KZSocketClient::onClose(WebSocket*) { abandon(); }
+
+void KZSocketClient::onError(WebSocket*, WebSocket::Error) { abandon(); }

@@ -30,6 +30,11 @@ class KZSocketClient : public engine::WebSocket::Delegate {
   // Sends one request, with or without a body; nothing is sent unless the connection is open.
   void sendMsg(MsgType type, const google::protobuf::Message* message = nullptr);
 
+  // Gives the connection up as lost, for a server that has gone silent: it is closed, nothing more
+  // is heard from it, and the screens are told as of any failure. A connection that has already
+  // failed, or none, is not announced again.
+  void abandon();
+
   void onOpen(engine::WebSocket* connection) override;
   void onMessage(engine::WebSocket* connection, const engine::WebSocket::Message& data) override;
   void onClose(engine::WebSocket* connection) override;

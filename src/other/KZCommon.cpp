@@ -6,6 +6,7 @@
 
 #include "engine/audio/Audio.h"
 #include "model/config/ConfigData.h"
+#include "net/KZSocketClient.h"
 #include "view/widget/Overlay.h"
 
 namespace {
@@ -29,17 +30,37 @@ void paintGrey(Node* node, bool grey) {
   if (auto* sprite = dynamic_cast<Sprite*>(node)) sprite->setGrey(grey);
 }
 
-Layout* makeWaitView() {
-  constexpr uint8_t kDimming = 180;
-  constexpr int kLastFrame = 8;
-  Layout* view = makeBackdrop(kDimming);
-  view->setName("view_wait_kz");
-  if (Node* circle = view->addCentered(loadSceneFile("LoadingCricle.csb"))) {
-    circle->setScale(0.5f);
-    playTimeline(circle, "LoadingCricle.csb", 0, kLastFrame);
+// The dimmed sheet with the turning circle, which counts how long it has stood.
+class WaitView : public Layout {
+ public:
+  WaitView() : Layout(visibleSize()) {
+    constexpr uint8_t kDimming = 180;
+    constexpr int kLastFrame = 8;
+    setFill({kBlack, kDimming});
+    setTouchEnabled(true);
+    setName("view_wait_kz");
+    if (Node* circle = addCentered(loadSceneFile("LoadingCricle.csb"))) {
+      circle->setScale(0.5f);
+      playTimeline(circle, "LoadingCricle.csb", 0, kLastFrame);
+    }
+    scheduleUpdate();
   }
-  return view;
-}
+
+  float shownSeconds() const { return m_shownSeconds; }
+
+  void update(float seconds) override {
+    m_shownSeconds += seconds;
+    if (m_shownSeconds < KZCommon::kWaitPatience) return;
+    logWarning("no reply in {} s: the connection counts as lost", KZCommon::kWaitPatience);
+    KZCommon::onShowWaitView(false);
+    KZSocketClient::getInstance()->abandon();
+  }
+
+ private:
+  float m_shownSeconds = 0;
+};
+
+Layout* makeWaitView() { return make<WaitView>(); }
 
 Layout* makeOpenView() {
   Layout* view = makeBackdrop(0);
@@ -122,6 +143,11 @@ void KZCommon::setPauseBackMusic(bool pause) {
 
 Layout* KZCommon::onShowWaitView(bool show) {
   return showOverlay(g_waitView, show, makeWaitView, OverlayOrder::Wait);
+}
+
+float KZCommon::getWaitViewSeconds() {
+  const auto* view = static_cast<const WaitView*>(g_waitView.get());
+  return view && view->getParent() == runningScene() ? view->shownSeconds() : 0;
 }
 
 Layout* KZCommon::onShowOpenView(bool show) {

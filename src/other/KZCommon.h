@@ -58,6 +58,13 @@ class KZCommon {
   static Layout* onShowWaitView(bool show);
   static Layout* onShowOpenView(bool show);
 
+  // A wait overlay that has stood this long, in seconds of play, gives up on the server: it goes,
+  // and the connection is closed as lost, so that the player is asked what a lost connection asks
+  // and no late reply lands on a screen that has moved on. Each showing has its own patience.
+  static constexpr float kWaitPatience = 15;
+  // How long the wait overlay has stood; 0 when none is shown.
+  static float getWaitViewSeconds();
+
   // From 0 to n - 1.
   static int getRandomNum(int n);
 

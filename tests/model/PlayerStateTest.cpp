@@ -25,6 +25,32 @@ TEST_F(PlayerStateTest, PropsPileUpAndLeaveTheBagAtZero) {
   EXPECT_EQ(player.updateExistingPropNum(30, 1, true, false), KZPlayer::kNoStack);
 }
 
+// The team's talent red point is worked out once for each stack that a record changes or brings,
+// so a stack that is new is counted by the next change.
+TEST_F(PlayerStateTest, EachRecordOfPropsRaisesTheTalentPointOnce) {
+  config.commonTalents[{1, _OCCUPATION_TYPE::Attack}].prop_expend = {31, 2};
+  config.functions[_S_FUNCTION_CONFIG::HeroTalent] = {};
+  std::vector<std::string> told;
+  engine::events().add(this, kFunctionTipEvent, [&](const engine::Event& event) {
+    const auto* tip = event.data<s_MAIN_FUNCTION_TIP>();
+    told.push_back(fmt::format("tip {} {}", static_cast<int>(tip->button), tip->show));
+  });
+  engine::events().add(this, kTalentEvent, [&] { told.emplace_back("talent"); });
+  engine::events().add(this, kPropBagEvent, [&](const engine::Event& event) {
+    told.push_back(fmt::format("bag {}", *event.data<bool>()));
+  });
+  constexpr int kTeam = static_cast<int>(e_MAIN_FINCTION_BUTTON::Team);
+  constexpr int kBag = static_cast<int>(e_MAIN_FINCTION_BUTTON::Knapsack);
+
+  player.increaseProps(31, 5, true);
+  EXPECT_THAT(told, ElementsAre("bag true", fmt::format("tip {} false", kTeam), "talent",
+                                "bag true", fmt::format("tip {} true", kBag)));
+  told.clear();
+  player.increaseProps({{.id = 31, .count = 1}, {.id = 30, .count = 1}}, false, false);
+  EXPECT_THAT(told, ElementsAre(fmt::format("tip {} true", kTeam), "talent",
+                                fmt::format("tip {} true", kTeam), "talent"));
+}
+
 TEST_F(PlayerStateTest, DressingSwapsPiecesWithTheSortedBag) {
   player.increaseEquip({{.id = 13, .config_id = 20, .quality = e_QUALITY_TYPE::Blue, .attris{}}},
                        true);

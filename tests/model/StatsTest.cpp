@@ -96,6 +96,8 @@ TEST_F(StatsTest, TeamPowerCountsEquipmentAndSetsTheWinRate) {
 TEST_F(StatsTest, ATalentNeedsItsPropsAndItsFeature) {
   const KZHero* hero = player.getHeroInfo(1);
   EXPECT_FALSE(hero->IsHeroUpTalent(true));
+  addTalent(1).prop_expend = {31, 10};
+  EXPECT_FALSE(hero->IsHeroUpTalent(true));
   addTalent(1).prop_expend = {30, 10};
   EXPECT_FALSE(hero->IsHeroUpTalent(true));
   player.increaseProps(30, 1, false);

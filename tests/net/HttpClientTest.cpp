@@ -2,6 +2,13 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+#include <thread>
 
 #include "engine/core/Scheduler.h"
 #include "server/net/Listener.h"
@@ -13,6 +20,67 @@ namespace {
 using namespace std::chrono_literals;
 
 const std::string kLargeBody(3'000'000, 'x');
+constexpr size_t kAnyLength = std::numeric_limits<size_t>::max();
+
+// Answers one request with a body of 400 MB, sent for as long as the client reads it.
+class HugeReply {
+ public:
+  static constexpr size_t kAnnounced = size_t{400} << 20;
+
+  HugeReply() {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    auto* any = reinterpret_cast<sockaddr*>(&address);
+    if (bind(m_listener, any, length) != 0 || listen(m_listener, 1) != 0 ||
+        getsockname(m_listener, any, &length) != 0) {
+      throw std::runtime_error("cannot listen");
+    }
+    m_port = ntohs(address.sin_port);
+    m_thread = std::thread([this] { serve(); });
+  }
+
+  ~HugeReply() {
+    shutdown(m_listener, SHUT_RDWR);
+    shutdown(m_connection, SHUT_RDWR);
+    m_thread.join();
+    close(m_listener);
+  }
+
+  std::string url() const { return fmt::format("http://127.0.0.1:{}/huge", m_port); }
+  size_t sent() const { return m_sent; }
+
+ private:
+  void serve() {
+    m_connection = accept(m_listener, nullptr, nullptr);
+    if (m_connection < 0) return;
+    std::string request(4096, '\0');
+    if (recv(m_connection, request.data(), request.size(), 0) <= 0) return;
+    const std::string header =
+        fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n", kAnnounced);
+    send(m_connection, header.data(), header.size(), MSG_NOSIGNAL);
+    const std::string chunk(64 * 1024, '{');
+    while (m_sent < kAnnounced) {
+      const ssize_t count = send(m_connection, chunk.data(), chunk.size(), MSG_NOSIGNAL);
+      if (count <= 0) break;
+      m_sent += count;
+    }
+    close(m_connection.exchange(-1));
+  }
+
+  int m_listener = socket(AF_INET, SOCK_STREAM, 0);
+  std::atomic<int> m_connection = -1;
+  std::atomic<size_t> m_sent = 0;
+  uint16_t m_port = 0;
+  std::thread m_thread;
+};
+
+// What the process holds in memory now, not at its peak.
+size_t residentBytes() {
+  size_t pages = 0;
+  size_t resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  return resident * sysconf(_SC_PAGESIZE);
+}
 
 class Http : public testing::Test, server::Listener::Delegate {
  protected:
@@ -33,11 +101,12 @@ class Http : public testing::Test, server::Listener::Delegate {
     for (int frame = 0; frame < most && !m_response; ++frame) {
       Scheduler::getInstance()->update(0);
       m_listener.poll(1ms);
+      m_mostResident = std::max(m_mostResident, residentBytes());
     }
   }
 
-  HttpResponse get(const std::string& address) {
-    m_client->get(m_owner, address, keepResponse());
+  HttpResponse get(const std::string& address, size_t mostBytes = kAnyLength) {
+    m_client->get(m_owner, address, mostBytes, keepResponse());
     runFrames();
     return m_response.value();
   }
@@ -46,6 +115,7 @@ class Http : public testing::Test, server::Listener::Delegate {
   RefPtr<Owner> m_owner = make<Owner>();
   std::optional<HttpResponse> m_response;
   TemporaryFolder m_folder;
+  size_t m_mostResident = 0;
 
  private:
   server::HttpReply onHttpGet(std::string_view, std::string_view target) override {
@@ -73,7 +143,8 @@ TEST_F(Http, SpeaksNothingButHttp) {
 }
 
 TEST_F(Http, NothingReachesAnOwnerThatIsGone) {
-  m_client->download(m_owner, url("/large"), m_folder.path() / "file", nullptr, keepResponse());
+  m_client->download(m_owner, url("/large"), m_folder.path() / "file", kAnyLength, nullptr,
+                     keepResponse());
   m_owner = nullptr;
   runFrames(50);
   EXPECT_FALSE(m_response);
@@ -84,7 +155,8 @@ TEST_F(Http, ADownloadAppearsWholeOrNotAtAll) {
   double progress = 0;
   const auto download = [&](std::string_view target, const char* name) {
     const auto onProgress = [&](double total, double downloaded) { progress = downloaded / total; };
-    m_client->download(m_owner, url(target), m_folder.path() / name, onProgress, keepResponse());
+    m_client->download(m_owner, url(target), m_folder.path() / name, kLargeBody.size(), onProgress,
+                       keepResponse());
     runFrames();
     return m_response.value().succeeded();
   };
@@ -95,6 +167,41 @@ TEST_F(Http, ADownloadAppearsWholeOrNotAtAll) {
   EXPECT_TRUE(download("/large", "file"));
   EXPECT_EQ(progress, 1);
   EXPECT_TRUE(m_folder.read("file") == kLargeBody);
+}
+
+TEST_F(Http, AReplyEndsAtItsBound) {
+  EXPECT_TRUE(get(url("/large"), kLargeBody.size()).succeeded());
+  const HttpResponse cut = get(url("/large"), kLargeBody.size() - 1);
+  EXPECT_EQ(cut.status, 0);
+  EXPECT_TRUE(cut.body.empty());
+
+  m_client->download(m_owner, url("/large"), m_folder.path() / "file", kLargeBody.size() - 1,
+                     nullptr, keepResponse());
+  runFrames();
+  EXPECT_EQ(m_response.value().status, 0);
+  EXPECT_TRUE(std::filesystem::is_empty(m_folder.path()));
+}
+
+TEST_F(Http, AHugeReplyIsNeitherHeldNorReadToTheEnd) {
+  constexpr size_t kBound = size_t{4} << 20;
+  for (const bool isDownload : {false, true}) {
+    SCOPED_TRACE(isDownload ? "download" : "reply");
+    const HugeReply huge;
+    const size_t before = residentBytes();
+    m_mostResident = before;
+    if (isDownload) {
+      m_client->download(m_owner, huge.url(), m_folder.path() / "file", kBound, nullptr,
+                         keepResponse());
+    } else {
+      m_client->get(m_owner, huge.url(), kBound, keepResponse());
+    }
+    runFrames(50'000);
+    EXPECT_EQ(m_response.value().status, 0);
+    EXPECT_TRUE(m_response->body.empty());
+    EXPECT_LT(huge.sent(), HugeReply::kAnnounced / 10);
+    EXPECT_LT(m_mostResident - before, size_t{64} << 20);
+    EXPECT_TRUE(std::filesystem::is_empty(m_folder.path()));
+  }
 }
 
 }  // namespace

@@ -64,10 +64,11 @@ class KZSocketClientTest : public testing::Test, Listener::Delegate, Presenter {
   std::vector<std::string> heard;
   std::vector<std::pair<uint32_t, std::string>> replies;
   bool waiting = true;
+  int closed = 0;  // connections that the peer saw close
 
  private:
   server::HttpReply onHttpGet(std::string_view, std::string_view) override { return {}; }
-  void onClosed(server::ConnectionId) override {}
+  void onClosed(server::ConnectionId) override { ++closed; }
   void onFrame(server::ConnectionId from, std::string_view bytes) override {
     connection = from;
     frames.emplace_back(bytes);
@@ -158,6 +159,29 @@ TEST_F(KZSocketClientTest, EachFailureIsAnnouncedOnce) {
   }
   EXPECT_EQ(heard, std::vector<std::string>(5, "scoket_client_connection_failure"));
   EXPECT_THAT(replies, IsEmpty());
+}
+
+TEST_F(KZSocketClientTest, AnAbandonedConnectionClosesAndFallsSilent) {
+  logIn(1);
+  heard.clear();
+  client.abandon();
+  EXPECT_THAT(heard, ElementsAre("scoket_client_connection_failure"));
+  receive("\x18\x05");
+  client.sendMsg(Msg_Get_Player_List_Info_Req);
+  settle();
+  EXPECT_EQ(closed, 1);
+  EXPECT_THAT(replies, IsEmpty());
+  EXPECT_THAT(frames, ElementsAre("\1"
+                                  "1"));
+
+  // Nor is a connection that has failed by itself given up a second time.
+  client.abandon();
+  logIn(1);
+  peer.close(connection);
+  settle();
+  client.abandon();
+  EXPECT_THAT(heard, ElementsAre("scoket_client_connection_failure", "websocket_first_connection",
+                                 "scoket_client_connection_failure"));
 }
 
 }  // namespace

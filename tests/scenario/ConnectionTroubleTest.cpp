@@ -1,7 +1,8 @@
-// The connection lost on any screen: cut, the server gone, or this role logged off elsewhere. The
-// player is asked the right question, and what the server had acknowledged before is all there
-// once the game is back.
+// The connection lost on any screen: cut, the server gone or fallen silent, or this role logged off
+// elsewhere. The player is asked the right question, and what the server had acknowledged before is
+// all there once the game is back.
 #include "host/Host.h"
+#include "other/KZCommon.h"
 #include "other/Shortcuts.h"
 #include "tests/scenario/ScenarioTest.h"
 
@@ -102,6 +103,14 @@ class ConnectionTrouble : public ScenarioTest {
   }
 
   uint32_t roleId() const { return player()->getPlayerInfo()->role_id; }
+
+  // Until the wait view has stood its patience out, and gone.
+  void waitItOut() {
+    until("view_wait_kz", kPatience);
+    wait(KZCommon::kWaitPatience - 1);
+    EXPECT_TRUE(shows("view_wait_kz"));
+    gone("view_wait_kz", 2);
+  }
 };
 
 class ConnectionTroubleTest : public ConnectionTrouble, public testing::WithParamInterface<Case> {};
@@ -156,6 +165,93 @@ TEST_F(ConnectionTrouble, CancelEndsTheGameWithoutARestart) {
     EXPECT_FALSE(host::isRestartRequested());
     game().quit();
   }
+}
+
+// A request that the server reads and never answers, on a screen of each kind: the wait gives up
+// on the server, and the game is where it would be after a cut.
+struct Silence {
+  const char* screen;  // of kScreens, whose last tap sends the request
+  MsgType request;
+};
+
+const Silence kSilences[] = {
+    {"draw", Msg_Get_Exchange_Hero_Req},
+    {"signin", Msg_Get_Sign_Info_Req},
+    {"mine", Msg_Enter_Mine_Map_Req},
+    {"arenafight", Msg_Arena_Challenge_Req},
+};
+
+void PrintTo(const Silence& silence, std::ostream* out) { *out << silence.screen; }
+
+class UnansweredRequestTest : public ConnectionTrouble,
+                              public testing::WithParamInterface<Silence> {};
+
+TEST_P(UnansweredRequestTest, EndsInTheLostConnectionQuestionAndLosesNothing) {
+  const Screen& screen =
+      *std::ranges::find(kScreens, std::string(GetParam().screen), &Screen::name);
+  loginVeteran();
+  server().gateway().swallowNext(GetParam().request);
+  for (const std::string& button : screen.taps) tap(button);
+  waitItOut();
+  expectQuestion("disconnect_server", "disconnect_game_server");
+  EXPECT_THAT(server().gateway().signedInRoles(), testing::IsEmpty()) << "the socket is closed";
+  wait(2);
+  EXPECT_EQ(count("CreateConfirmationBox"), 1);
+
+  const Held held = holdAtRest();
+  answerAndRecover(Trouble::Cut);
+  expectServerSendsBack(held);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnAScreenOfEachKind, UnansweredRequestTest, testing::ValuesIn(kSilences),
+                         [](const testing::TestParamInfo<Silence>& info) {
+                           return std::string(info.param.screen);
+                         });
+
+// The reply that comes after the wait has given up finds the connection closed.
+TEST_F(ConnectionTrouble, ALateReplyFindsTheConnectionClosed) {
+  loginVeteran();
+  server().gateway().setReplyDelay(KZCommon::kWaitPatience + 5);
+  tap("Association_Bg");
+  tap("Button_MainMap_3");
+  waitItOut();
+  expectQuestion("disconnect_server", "disconnect_game_server");
+  wait(10);
+  EXPECT_EQ(count("CreateConfirmationBox"), 1);
+  EXPECT_THAT(server().gateway().signedInRoles(), testing::IsEmpty());
+  EXPECT_FALSE(shows("view_wait_kz"));
+}
+
+// The question of a log-off elsewhere ends the wait, which then asks nothing on top of it.
+TEST_F(ConnectionTrouble, ALogOffWhileARequestIsOutAsksOneQuestion) {
+  loginVeteran();
+  server().gateway().swallowNext(Msg_Get_Exchange_Hero_Req);
+  tap("Association_Bg");
+  tap("Button_MainMap_3");
+  until("view_wait_kz", kPatience);
+  cause(Trouble::LoggedOff);
+  wait(KZCommon::kWaitPatience);
+  answerAndRecover(Trouble::LoggedOff);
+  login();
+}
+
+// Before the hub, the login's own answer to a lost connection holds: back to the choice of server.
+TEST_F(ConnectionTrouble, AnUnansweredRequestAtLoginLeadsBackToTheChoiceOfServer) {
+  options().veteran = true;
+  until("Button_PlacardOk");
+  wait(1);
+  tap("Button_PlacardOk");
+  for (const MsgType request : {Msg_Player_Login_Req, Msg_Create_Player_Req}) {
+    server().gateway().swallowNext(request);
+    tap("Ok_Button");
+    if (request == Msg_Create_Player_Req) tap("Strat_Button");
+    waitItOut();
+    untilTip("loginConnectionFailed");
+    EXPECT_FALSE(shows("CreateConfirmationBox") || shows("Strat_Button"));
+  }
+  tap("Ok_Button");
+  tap("Strat_Button");
+  until("MainScene");
 }
 
 INSTANTIATE_TEST_SUITE_P(OnEveryScreen, ConnectionTroubleTest,

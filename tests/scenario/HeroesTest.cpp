@@ -352,9 +352,14 @@ TEST_F(HeroesTest, TalentsTakeRunesAndTheBadgeLastsAsLongAsThey) {
   expect("talent_next_special_num", "4");
   EXPECT_FALSE(shows("Button_Up_Talent/RedDot"));
   expect("Button_Up_Talent", language("hero_talents"));
+  // With none of the runes left their count tells, and no tip.
   wait(2);
+  const int sent = requests(Msg_Hero_Talent_Req);
   tap("talent_point");
-  untilTip("lackProp");
+  wait(1);
+  EXPECT_EQ(requests(Msg_Hero_Talent_Req), sent);
+  EXPECT_FALSE(shows("view_tip_kz"));
+  expect("talent_props_num", "3/0");
   expectServerAgrees();
 }
 
@@ -387,9 +392,14 @@ TEST_F(HeroesTest, GainedHeroesArePresentedInTurn) {
   bool closed = false;
   EXPECT_TRUE(
       KZCommon::onShowGetHeroEffect(groups, {*rowan().m_info}, true, [&] { closed = true; }));
-  // The last gained is shown first, by its name from the heroes' table.
+  // The last gained comes first. A hero is no item: its popup has no make texts and no OK button,
+  // and goes when its time is up.
   until("HeroNewGet1View");
-  expect("HeroNewGet1View/Text_MakeName", config()->getHeroByID(20015)->name);
+  EXPECT_FALSE(shows("HeroNewGet1View/Node_Make"));
+  EXPECT_FALSE(shows("HeroNewGet1View/Button_OK"));
+  wait(2.8f);
+  EXPECT_TRUE(shows("HeroNewGet1View"));
+  gone("HeroNewGet1View", 0.4f);
   until("HeroNewGet0View");
   expect("Decompose_textname", "Rowan");
   tap("Decompose_btn");

@@ -1,6 +1,7 @@
 #include "model/player/KZPlayer.h"
 #include "protocol/GameProtocol.pb.h"
 #include "tests/scenario/ScenarioTest.h"
+#include "view/battle/ReplayClock.h"
 
 namespace {
 
@@ -44,6 +45,32 @@ class IdleFight : public ScenarioTest {
 
   // The button pulses, so it never comes to rest under the finger.
   void tapGoalButton() { tapAt(node("Button_LevelGoalBtn").getWorldCenter()); }
+
+  // It takes effect when the screen is built.
+  static void setInterval(int seconds) {
+    ConfigData::getInstance()->levels.at(player().getHookLevel()).interval_time = seconds;
+  }
+
+  // Shown as the countdown begins, when no request is out.
+  void pushFight(const std::vector<std::pair<unsigned, gameobj::FightItemInfo>>& records) {
+    gameproto::PBFightLog log;
+    log.set_fight_result(2);
+    log.add_enemy_ids(21001);
+    for (const auto& [time, record] : records) {
+      *log.add_fight_log() = record;
+      log.add_seq_times(time);
+    }
+    server().push(roleId(), {ReplyCode::HookFight, log});
+  }
+
+  static gameobj::FightItemInfo strike(int hurt, int effect = 1, int suckBlood = 0) {
+    gameobj::FightItemInfo record;
+    record.set_attack_camp(1);
+    record.set_hurt(hurt);
+    record.set_injurter_effect(effect);
+    record.set_suck_blood(suckBlood);
+    return record;
+  }
 };
 
 TEST_F(IdleFight, FightsFollowOneAnotherAndPayOnceWatchedOrNot) {
@@ -117,6 +144,44 @@ TEST_F(IdleFight, AFullBagHoldsBackTheGoalsPrizes) {
   EXPECT_EQ(server().gateway().requestCount(Msg_Finish_Task_Req), 0);
 }
 
+// The replay's clock stops at the last record's time, however long its hit takes to land.
+TEST_F(IdleFight, TheNextCountdownIsTheIntervalLessTheReplaysWholeSeconds) {
+  openFight();
+  for (const auto& [interval, countdown] : {std::pair{10, 3}, {8, 3}, {30, 23}}) {
+    tap("Knapsack_Button");
+    setInterval(interval);
+    tap("Fight_Button");
+    until("Finding");
+    setLogLevel(LogLevel::Debug);
+    testing::internal::CaptureStderr();
+    pushFight({{10, strike(10)}, {40, strike(20, 2)}, {79, strike(30, 1, 5)}});
+    until("Defeat", 15);
+    const std::string logged = testing::internal::GetCapturedStderr();
+    setLogLevel(LogLevel::Warning);
+    for (const char* number : {"KZFightView: 1 : 10", "KZFightView: 2 : 20", "KZFightView: 1 : 30",
+                               "KZFightView: 5 : 5"})
+      EXPECT_THAT(logged, testing::HasSubstr(number));
+    until("Finding", 5);
+    EXPECT_EQ(text("Finding"), std::to_string(countdown)) << interval;
+  }
+}
+
+// A fight log holds off a failure until the next countdown, shown or not.
+TEST_F(IdleFight, AFailureIsIgnoredUntilTheFightThatCameIsCountedOut) {
+  loginVeteran();
+  setInterval(30);
+  tap("Fight_Button");
+  until("Finding");
+  tap("Knapsack_Button");
+  const int asked = fightsAsked();
+  untilTrue([&] { return fightsAsked() > asked; }, 35);
+  wait(1);
+  server().push(roleId(), {ReplyCode::HookFightFailed});
+  wait(20);
+  EXPECT_EQ(fightsAsked(), asked + 1);
+  untilTrue([&] { return fightsAsked() > asked + 1; }, 15);
+}
+
 TEST_F(IdleFight, ALogThatCannotBePlayedStillEnds) {
   struct Record {
     unsigned camp, index, skill;
@@ -145,6 +210,43 @@ TEST_F(IdleFight, ALogThatCannotBePlayedStillEnds) {
   }
   const int asked = fightsAsked();
   untilTrue([&] { return fightsAsked() > asked; }, 6);
+}
+
+// Records are told apart by their hurt. Each step: the seconds that pass, the record that is then
+// given (0 for none), and where the clock stands.
+TEST(ReplayClock, GivesOneRecordAtATimeAndStopsAtTheLastTime) {
+  struct Step {
+    float seconds;
+    int given;
+    float clock;
+    bool over;
+  };
+  const auto play = [](const std::vector<unsigned>& times, int records,
+                       const std::vector<Step>& steps) {
+    _HOOK_FIGHT_LOG log;
+    log.seq_times = times;
+    for (int i = 1; i <= records; ++i) log.fight_items.push_back({.hurt = i});
+    ReplayClock clock(log);
+    for (size_t i = 0; i < steps.size(); ++i) {
+      const std::optional<_FIGHT_INFO> record = clock.advance(steps[i].seconds);
+      EXPECT_EQ(record ? record->hurt : 0, steps[i].given) << i;
+      EXPECT_FLOAT_EQ(clock.seconds(), steps[i].clock) << i;
+      EXPECT_EQ(clock.isOver(), steps[i].over) << i;
+    }
+  };
+  // A late first record plays at once; a long frame plays only the first that it passed; a time
+  // beyond the records is waited for, and ends the replay.
+  play({25, 28, 29, 60}, 3,
+       {{0.016f, 1, 2.5f, false},
+        {0.5f, 2, 2.8f, false},
+        {0.05f, 0, 2.85f, false},
+        {0.1f, 3, 2.95f, false},
+        {1, 0, 3.95f, false},
+        {2.1f, 0, 6.05f, true}});
+  // Below a tenth of a second the next record is due at once; the call after the last ends it.
+  play({0, 5}, 2, {{0.016f, 1, 0, false}, {0.016f, 2, 0.5f, false}, {0.016f, 0, 0.516f, true}});
+  // A record without a time never plays.
+  play({3}, 2, {{0.016f, 1, 0.3f, false}, {5, 0, 5.3f, true}});
 }
 
 }  // namespace

@@ -1,13 +1,53 @@
+#include <SDL_image.h>
+
 #include "app/AppDelegate.h"
 #include "engine/audio/Audio.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/KeyValueStore.h"
+#include "engine/render/Surface.h"
 #include "model/player/KZPlayer.h"
 #include "other/PluginChannel.h"
+#include "other/ServiceLimits.h"
 #include "other/Shortcuts.h"
 #include "tests/scenario/ScenarioTest.h"
 
 namespace {
+
+// How many of the opaque pixels in the top rows of one picture have colours that another shows
+// too, from 0 to 1. Colours are cut to eight levels a channel; a colour counts as shown when it
+// covers at least half a percent of the other's opaque pixels.
+class Colours {
+ public:
+  explicit Colours(const std::string& image, float topShare = 1) {
+    const engine::Surface loaded(IMG_Load(FileUtils::getInstance()->fullPath(image).c_str()));
+    EXPECT_TRUE(loaded) << image;
+    if (!loaded) return;
+    const engine::Surface pixels(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    const int rows = static_cast<int>(static_cast<float>(pixels->h) * topShare);
+    for (int y = 0; y < rows; ++y) {
+      const auto* row = static_cast<const uint8_t*>(pixels->pixels) + y * pixels->pitch;
+      for (const uint8_t* pixel = row; pixel < row + pixels->w * 4; pixel += 4) {
+        if (pixel[3] < kOpaque) continue;
+        ++m_counts[(pixel[0] >> 5) << 6 | (pixel[1] >> 5) << 3 | pixel[2] >> 5];
+        ++m_total;
+      }
+    }
+  }
+
+  float shareShownBy(const Colours& other) const {
+    int shown = 0;
+    for (const auto& [colour, count] : m_counts) {
+      const auto there = other.m_counts.find(colour);
+      if (there != other.m_counts.end() && there->second * 200 >= other.m_total) shown += count;
+    }
+    return m_total ? static_cast<float>(shown) / static_cast<float>(m_total) : 0;
+  }
+
+ private:
+  static constexpr uint8_t kOpaque = 250;
+  std::map<int, int> m_counts;
+  int m_total = 0;
+};
 
 class Login : public ScenarioTest {
  protected:
@@ -105,6 +145,30 @@ TEST_F(Login, ANewPlayerSeesTheIntroOnceAndComesBackToTheSameRole) {
   EXPECT_EQ(server().gateway().requestCount(Msg_Create_Player_Req), 1);
 }
 
+// The head picture of a new role shows the face of the figure that the player chose.
+TEST_F(Login, TheTopBarShowsAsTheRolesHeadTheFigureThatWasChosen) {
+  const auto figureOf = [this](const std::string& choice) {
+    return dynamic_cast<Sprite&>(*node(choice + "Expression").getChildren().front()).getImageName();
+  };
+  const std::string choices[] = {"Man", "Woman"};
+  for (const std::string& choice : choices) {
+    SCOPED_TRACE(choice);
+    std::filesystem::remove(game().dataDir() / "user-id");
+    restartGame();
+    reachRoleCreation();
+    const std::string figure = figureOf(choice);
+    const std::string otherFigure = figureOf(choice == "Man" ? "Woman" : "Man");
+    tap(choice + "Kuang_Icon");
+    createRole(choice + "Tester");
+    const std::string head = dynamic_cast<Sprite&>(until("PlayerHead_Icon")).getImageName();
+
+    // The top half of a figure is its head and shoulders.
+    const Colours headColours(head);
+    EXPECT_GT(Colours(figure, 0.5f).shareShownBy(headColours), 0.9f) << head << " for " << figure;
+    EXPECT_LT(Colours(otherFigure, 0.5f).shareShownBy(headColours), 0.6f) << head;
+  }
+}
+
 TEST_F(Login, ADamagedIntroIsSkipped) {
   FileUtils::writeFile(game().dataDir() / "vd.mp4", "not a video");
   game().allowMissing("vd.mp4");
@@ -193,6 +257,42 @@ TEST_F(Login, AnUnreadableServerListEndsTheGame) {
   EXPECT_FALSE(shows("view_placard_kz"));
   tap("BoxCancel_Button");
   EXPECT_TRUE(Director::getInstance()->hasEnded());
+}
+
+TEST_F(Login, AServerListTooLongToReadIsNone) {
+  server().overrideHttp(
+      "/servers/",
+      {fmt::format(R"(<list><s a="1" b="Far" c="1"><g x="1" y="{}" z="0"/></s></list><!--{}-->)",
+                   server().gatewayUrl(), std::string(kMostServiceReplyBytes, ' '))});
+  until("UpdateResPanel");
+  wait(5);
+  EXPECT_TRUE(shows("UpdateResPanel"));
+  EXPECT_FALSE(shows("view_placard_kz"));
+}
+
+// None of them could lead to the player's role, nor would the last fit into a frame. Each is kept
+// for the player, who is told where, and a new guest signs in.
+TEST_F(Login, ADamagedUserIdIsSetAsideForThePlayerWhoIsToldSo) {
+  const std::vector<std::string> damaged{"", "not an id", std::string(10 << 20, '7')};
+  const std::filesystem::path file = game().dataDir() / "user-id";
+  for (size_t index = 0; index < damaged.size(); ++index) {
+    SCOPED_TRACE(index);
+    FileUtils::writeFile(file, damaged[index]);
+    if (index > 0) restartGame();
+    until("ConfirmationView");
+    EXPECT_TRUE(shows("view_placard_kz"));
+    std::filesystem::path aside = file;
+    aside += index == 0 ? ".damaged" : fmt::format(".damaged-{}", index + 1);
+    expect("BoxMessage_Label", ::language("loginGuestIdDamaged", aside.filename().string()));
+    tap(index == 0 ? "BoxCancel_Button" : "BoxOK_Button");
+    EXPECT_EQ(Director::getInstance()->hasEnded(), index == 0);
+    EXPECT_EQ(Director::getInstance()->getExitStatus(), 0);
+    EXPECT_EQ(FileUtils::getInstance()->readFile(aside), damaged[index]);
+  }
+  reachTitleScreen();
+  tap("Ok_Button");
+  until("CreateRole");
+  EXPECT_EQ(server().gateway().requestCount(Msg_Player_Login_Req), 1);
 }
 
 // Whoever holds the user id can sign in as this player.

@@ -113,8 +113,12 @@ TEST_F(Mine, AFloorIsDugItsKeeperBeatenTheNextReachedAndTheMineReset) {
   wait(3);
   expectSameFloor();
 
+  // The way down is a dig like any other: the floor stays in play until its reply.
+  server().gateway().setReplyDelay(1);
   tap(cell(0, 5));
+  EXPECT_FALSE(shows("view_wait_kz"));
   expect("Text_GeoLayerName", "Mossy Hollow 2");
+  server().gateway().setReplyDelay(0);
   expectSameFloor();
 
   tap("Button_CloseGeoMap");
@@ -221,11 +225,16 @@ TEST_F(Mine, BeatingTheBossClearsTheArea) {
   expectServerAgrees();
 }
 
+// Only the bombs at hand in the chosen area count down; a bomb of another area waits for the
+// server's next word on it.
 TEST_F(Mine, TheChosenAreaShowsItsOwnBombsWhichRecover) {
+  constexpr unsigned kFirstAreasBomb = 11;
   constexpr unsigned kThirdAreasBomb = 14;
   enterWith([](server::Role& role) {
-    server::findBy(*role.state.mutable_bombs(), &gameobj::BombInfo::bomb_id, kThirdAreasBomb)
-        ->set_remain_count(0);
+    for (const unsigned id : {kFirstAreasBomb, kThirdAreasBomb}) {
+      server::findBy(*role.state.mutable_bombs(), &gameobj::BombInfo::bomb_id, id)
+          ->set_remain_count(0);
+    }
   });
   tap("Button_ResetGeoMap3");
   tap("BoxCancel_Button");
@@ -234,6 +243,13 @@ TEST_F(Mine, TheChosenAreaShowsItsOwnBombsWhichRecover) {
   tap("Button_EnterGeoCopy");
   expect("Text_GeoLayerName", "Ember Depths 1");
   EXPECT_THAT(text("Text_HighBomb_Val2"), testing::MatchesRegex("0[45]:[0-9][0-9]"));
+  const auto timeLeft = [](unsigned id) { return player()->getBombInfo(id)->recover_remain_time; };
+  const int away = timeLeft(kFirstAreasBomb);
+  const int here = timeLeft(kThirdAreasBomb);
+  wait(10);
+  EXPECT_EQ(timeLeft(kFirstAreasBomb), away);
+  EXPECT_NEAR(timeLeft(kThirdAreasBomb), here - 10, 1);
+
   tap("Bomb_HighBg2");
   tap("Button_CloseBuyBomb");
   wait(config()->getBombConfig(kThirdAreasBomb)->recover_interval_time);

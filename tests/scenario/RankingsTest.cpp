@@ -1,4 +1,5 @@
 // The rankings: reading them, claiming a place's reward, and a service that misbehaves.
+#include "other/ServiceLimits.h"
 #include "tests/scenario/ScenarioTest.h"
 
 namespace {
@@ -40,18 +41,22 @@ TEST_F(RankingsTest, APlaceEarnsItsRewardOnce) {
 }
 
 TEST_F(RankingsTest, ABadReplyLeavesTheScreenUsable) {
+  const std::string twoWinners = R"({"1": {"rank": [{"role_name": "a"}, {"role_name": "b"}]}})";
+  const std::string tooLong = twoWinners.substr(0, twoWinners.size() - 1) + R"(, "pad": ")" +
+                              std::string(kMostServiceReplyBytes, ' ') + R"("})";
   const std::pair<server::HttpReply, int> repliesAndWinners[] = {
       {server::HttpReply::notFound(), 0},
       {{""}, 0},
       {{"<html>"}, 0},
       {{"[1, 2]"}, 0},
       {{R"({"1": {"rank": 7}, "3": []})"}, 0},
+      {{tooLong}, 0},
       {{R"({"1": {"rank": [7, {"role_name": 1, "role_head_icon": "../image/splash"}]}})"}, 2},
       {server::HttpReply::notFound(), 2},
   };
   loginVeteran();
   for (const auto& [reply, winners] : repliesAndWinners) {
-    SCOPED_TRACE(reply.body);
+    SCOPED_TRACE(reply.body.substr(0, 80));
     server().overrideHttp("/rankings/", reply);
     open();
     EXPECT_EQ(shows("Text_RankDataNull"), winners == 0);

@@ -142,6 +142,23 @@ TEST_F(SharedWidgetsTest, OneWaitOverlayAtMostAndHidingNoneDoesNothing) {
   EXPECT_TRUE(isGone(shown));
 }
 
+TEST_F(SharedWidgetsTest, TheWaitOverlayGoesWhenEachShowingHasRunOutItsPatience) {
+  KZCommon::onShowWaitView(true);
+  wait(10);
+  KZCommon::onShowWaitView(true);
+  EXPECT_NEAR(KZCommon::getWaitViewSeconds(), 10, 0.1) << "the same wait goes on";
+  KZCommon::onShowWaitView(false);
+  EXPECT_EQ(KZCommon::getWaitViewSeconds(), 0);
+
+  WeakPtr<Node> shown = KZCommon::onShowWaitView(true);
+  wait(KZCommon::kWaitPatience - 0.5f);
+  EXPECT_FALSE(isGone(shown));
+  wait(1);
+  EXPECT_TRUE(isGone(shown));
+  EXPECT_EQ(KZCommon::getWaitViewSeconds(), 0);
+  EXPECT_EQ(KZCommon::onShowWaitView(false), nullptr);
+}
+
 TEST_F(SharedWidgetsTest, RandomNumbersStayBelowTheirBound) {
   for (int i = 0; i < 200; ++i) {
     EXPECT_EQ(KZCommon::getRandomNum(1), 0);

@@ -244,6 +244,11 @@ TEST_F(ChallengeTest, EachReportsOneGradeForHowFarThePlayerCame) {
        [&] {
          tapInOrder({0, 1, 2});
        },
+       Perfect},
+      {order,
+       [&] {
+         tapInOrder({0, 1});
+       },
        Good},
       {order,
        [&] {

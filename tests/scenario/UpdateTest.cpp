@@ -1,6 +1,7 @@
 #include <minizip/zip.h>
 
 #include "host/Host.h"
+#include "other/ServiceLimits.h"
 #include "other/update/DownloadInfo.h"
 #include "other/update/UpdateArchive.h"
 #include "tests/scenario/ScenarioTest.h"
@@ -25,6 +26,33 @@ std::string zipOf(const Entries& entries) {
   return folder.read("a.zip");
 }
 
+// One compressed entry of that many zeros: a small archive that unpacks to a great deal.
+std::string bombOf(size_t bytes) {
+  const TemporaryFolder folder;
+  zipFile zip = zipOpen((folder.path() / "a.zip").c_str(), APPEND_STATUS_CREATE);
+  zipOpenNewFileInZip(zip, "bomb.png", nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                      Z_BEST_SPEED);
+  const std::string zeros(1 << 20, '\0');
+  for (size_t left = bytes; left > 0; left -= std::min(left, zeros.size())) {
+    zipWriteInFileInZip(zip, zeros.data(), std::min(left, zeros.size()));
+  }
+  zipCloseFileInZip(zip);
+  zipClose(zip, nullptr);
+  return folder.read("a.zip");
+}
+
+// The same, with headers that announce a few bytes only.
+std::string hiddenBombOf(size_t bytes) {
+  std::string archive = bombOf(bytes);
+  const auto announce = [&archive](std::string_view header, size_t sizeOffset) {
+    const size_t at = archive.find(header) + sizeOffset;
+    archive.replace(at, 4, std::string("\x10\0\0\0", 4));
+  };
+  announce("PK\x03\x04", 22);
+  announce("PK\x01\x02", 24);
+  return archive;
+}
+
 class Archive : public testing::Test {
  protected:
   Archive() {
@@ -42,9 +70,15 @@ class Archive : public testing::Test {
 
 TEST_F(Archive, FillsFoldersThatAreInstalledOrThatItLists) {
   const std::string large(20'000, 'x');
-  ASSERT_TRUE(install(
-      zipOf({{"version.txt", "new"}, {"data/table.xml", large}, {"a/", ""}, {"./a/b..png", ""}})));
+  ASSERT_TRUE(install(zipOf({{"version.txt", "new"},
+                             {"api.xml", "<api/>"},
+                             {"data/table.xml", large},
+                             {"a/", ""},
+                             {"./a/b..png", ""},
+                             {"a/user-id", ""}})));
   EXPECT_EQ(m_home.read("game/version.txt"), "new");
+  EXPECT_EQ(m_home.read("game/api.xml"), "<api/>");
+  EXPECT_TRUE(m_home.has("game/a/user-id"));
   EXPECT_EQ(m_home.read("game/data/table.xml"), large);
   EXPECT_TRUE(m_home.has("game/a/b..png"));
 }
@@ -66,6 +100,15 @@ TEST_F(Archive, AHostileOrDamagedOneChangesNothing) {
       {"a folder in a file's place", endingIn("data/table.xml/")},
       {"a wrong checksum", damaged},
       {"cut short", damaged.substr(0, damaged.size() / 2)},
+      {"the player's id", endingIn("user-id")},
+      {"the settings", endingIn("./settings.xml")},
+      {"settings set aside", endingIn("settings.xml.damaged")},
+      {"the roles' journal", endingIn("roles.db-wal")},
+      {"the voice messages", endingIn("voice/")},
+      {"the downloads", endingIn("downloads/")},
+      {"an update on its way in", endingIn(".unpacking/")},
+      {"more than an update needs", bombOf(kMostUnpackedUpdateBytes + 1)},
+      {"more than its headers say", hiddenBombOf(kMostUnpackedUpdateBytes + 1)},
   };
   for (const auto& [fault, archive] : archives) {
     SCOPED_TRACE(fault);
@@ -171,6 +214,135 @@ TEST_F(Update, WithoutTheServiceThePlayerIsToldAndStaysOnTheUpdatePanel) {
   until("UpdateResPanel");
   untilTip("net_error_msg_1");
   EXPECT_FALSE(shows("Ok_Button"));
+}
+
+// A returning player's own files, and a version service that misbehaves in one way.
+struct Misbehaviour {
+  const char* what;
+  std::function<void(server::GameServer&, const fs::path& home)> serve;
+  enum Ending { Tip, FailureBox, AskedThenFailureBox } ending;
+};
+
+void PrintTo(const Misbehaviour& misbehaviour, std::ostream* out) { *out << misbehaviour.what; }
+
+class VersionService : public Update, public testing::WithParamInterface<Misbehaviour> {
+ protected:
+  VersionService() {
+    options().dataDir = m_home.path() / "data";
+    m_home.write("data/user-id", kPlayer);
+    m_home.write("data/settings.xml", kSettings);
+  }
+
+  TemporaryFolder m_home;
+
+  static constexpr const char* kPlayer = "returning-player";
+  static constexpr const char* kSettings = R"(<settings><entry key="a" value="1"/></settings>)";
+};
+
+// An update by someone who would take over the player's account, and the resources it brings.
+std::string anArchiveOfThePlayersFiles() {
+  return zipOf({{"version.txt", "9.9"},
+                {"fresh/", ""},
+                {"fresh/news.txt", "news"},
+                {"user-id", "intruder"},
+                {"settings.xml", "<settings/>"},
+                {"voice/", ""},
+                {"roles.db", ""}});
+}
+
+void offer(server::GameServer& server, const std::string& archive) {
+  server.publish(Release::of(Release::Resources, "9.9", "update.zip", archive));
+}
+
+void replaceTheCheck(server::GameServer& server, server::HttpReply reply) {
+  server.overrideHttp("/version/", std::move(reply));
+}
+
+// "The client is current", padded.
+std::string longerThanAnyReply() {
+  return R"({"new_version":"1","update":1,"download_url":"","file_size":0,"md5":"","file_name":"")" +
+         std::string(kMostServiceReplyBytes, ' ') + "}";
+}
+
+const Misbehaviour kMisbehaviours[] = {
+    {"fails",
+     [](auto& server, auto&) {
+       replaceTheCheck(server, {"Internal error", "text/plain", 500});
+     },
+     Misbehaviour::Tip},
+    {"answers too much",
+     [](auto& server, auto&) { replaceTheCheck(server, {longerThanAnyReply()}); },
+     Misbehaviour::Tip},
+    {"answers in XML",
+     [](auto& server, auto&) { replaceTheCheck(server, {"<update kind=\"1\"/>"}); },
+     Misbehaviour::FailureBox},
+    {"offers the player's own files",
+     [](auto& server, auto&) { offer(server, anArchiveOfThePlayersFiles()); },
+     Misbehaviour::AskedThenFailureBox},
+    {"offers a file outside the folder",
+     [](auto& server, const fs::path& home) {
+       offer(server, zipOf({{"version.txt", "9.9"}, {(home / "escaped").string(), ""}}));
+     },
+     Misbehaviour::AskedThenFailureBox},
+    {"offers a zip bomb",
+     [](auto& server, auto&) { offer(server, bombOf(kMostUnpackedUpdateBytes + 1)); },
+     Misbehaviour::AskedThenFailureBox},
+    {"offers a zip cut short",
+     [](auto& server, auto&) {
+       const std::string whole = zipOf({{"version.txt", "9.9"}, {"fresh/", ""}});
+       offer(server, whole.substr(0, whole.size() / 2));
+     },
+     Misbehaviour::AskedThenFailureBox},
+    {"gives no digest",
+     [](auto& server, auto&) {
+       Release release =
+           Release::of(Release::Resources, "9.9", "update.zip", zipOf({{"version.txt", "9.9"}}));
+       release.md5.clear();
+       server.publish(release);
+     },
+     Misbehaviour::AskedThenFailureBox},
+    {"sends more than it announced",
+     [](auto& server, auto&) {
+       Release release = Release::of(Release::Package, "9.9", "game.apk", "package");
+       release.content += std::string(1 << 20, 'x');
+       server.publish(release);
+     },
+     Misbehaviour::AskedThenFailureBox},
+};
+
+INSTANTIATE_TEST_SUITE_P(Misbehaving, VersionService, testing::ValuesIn(kMisbehaviours),
+                         [](const auto& info) {
+                           std::string name = info.param.what;
+                           std::erase_if(name, [](char c) { return !std::isalnum(c); });
+                           return name;
+                         });
+
+TEST_P(VersionService, EndsAsTheCheckFailsAndLeavesThePlayersFilesAlone) {
+  GetParam().serve(server(), m_home.path());
+  const Misbehaviour::Ending ending = GetParam().ending;
+  if (ending == Misbehaviour::Tip) {
+    untilTip("net_error_msg_1");
+    EXPECT_TRUE(shows("UpdateResPanel"));
+  } else {
+    if (ending == Misbehaviour::AskedThenFailureBox) {
+      untilText("Version 9.9");
+      tap(kBoxOk);
+    }
+    expectTheEndAfter(language("UpdateVersionTip1"));
+  }
+  EXPECT_EQ(m_home.read("data/user-id"), kPlayer);
+  EXPECT_EQ(m_home.read("data/settings.xml"), kSettings);
+  EXPECT_FALSE(m_home.has("data/version.txt") || m_home.has("data/fresh"));
+  EXPECT_TRUE(ending != Misbehaviour::AskedThenFailureBox || nothingIsDownloaded());
+  EXPECT_EQ(std::distance(fs::directory_iterator(m_home.path()), {}), 1);  // the data folder
+}
+
+TEST_F(Update, ARefusedArchiveIsOfferedAgainAtTheNextStart) {
+  accept(Release::of(Release::Resources, "9.9", "update.zip", anArchiveOfThePlayersFiles()));
+  expectTheEndAfter(language("UpdateVersionTip1"));
+  game().quit();
+  game().launch();
+  untilText("Version 9.9");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <rapidjson/document.h>
 
+#include <limits>
+
 #include "engine/net/HttpClient.h"
 #include "tests/server/ServerTest.h"
 
@@ -8,6 +10,8 @@ namespace server {
 namespace {
 
 using testing::HasSubstr;
+
+constexpr size_t kAnyLength = std::numeric_limits<size_t>::max();
 
 const bool kAdded = addFeature({.routes = {{"/echo/", [](World&, std::string_view rest) {
                                               require(!rest.empty(), "nothing to echo");
@@ -18,7 +22,8 @@ class HttpTest : public ServerTest, public engine::Ref {
  protected:
   engine::HttpResponse fetch(const std::string& url) {
     std::optional<engine::HttpResponse> response;
-    engine::HttpClient::getInstance()->get(this, url, [&](const auto& got) { response = got; });
+    engine::HttpClient::getInstance()->get(this, url, kAnyLength,
+                                           [&](const auto& got) { response = got; });
     while (!response) client.settle();
     return *response;
   }

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <cstdio>
+
 #include "bake/Steps.h"
 
 namespace {
@@ -21,6 +23,8 @@ void bakeProject(const Path& project, const Path& output, const Path& cache) {
   const Path stamp = output / ".baked";
   if (std::filesystem::exists(stamp) && bake::readFile(stamp) == state) return;
 
+  fmt::print("Baking the resources\n");
+  std::fflush(stdout);
   bake::Plan plan(project / "resources");
   for (const auto step : bake::kSteps) step(plan);
   plan.bake(output, cache / baker);

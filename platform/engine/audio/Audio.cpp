@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <unordered_map>
 #include <utility>
@@ -34,12 +35,17 @@ std::string findSound(const std::string& name) {
   return path;
 }
 
+// Without a sound card the sound library fails in many lines of its own; the game's one line that
+// it plays without sound gives the reason.
+void ignoreSoundLibraryError(const char*, int, const char*, int, const char*, ...) {}
+
 }  // namespace
 
 // The open device and what is loaded for it.
 class Audio::Mixer {
  public:
   static std::unique_ptr<Mixer> open() {
+    snd_lib_error_set_handler(ignoreSoundLibraryError);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
         Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) != 0) {
       logInfo("playing without sound: {}", SDL_GetError());

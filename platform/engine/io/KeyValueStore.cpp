@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/io/DataFolder.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Xml.h"
 
@@ -37,7 +38,8 @@ void KeyValueStore::changeTogether(const std::function<void()>& changes) {
 
 // The store follows the writable folder, which may be chosen after its first use.
 void KeyValueStore::loadIfMoved() {
-  const std::string file = FileUtils::getInstance()->getWritablePath() + "settings.xml";
+  const std::string file =
+      FileUtils::getInstance()->getWritablePath() + std::string(data_folder::kSettings);
   if (file == m_file) return;
   m_file = file;
   m_values.clear();

@@ -41,8 +41,13 @@ std::string hostsWithoutProxy() {
 // One request, from its start until it has been reported.
 class HttpClient::Transfer {
  public:
-  Transfer(CURLM* multi, Ref* owner, const std::string& url, ResponseCallback onResponse)
-      : m_multi(multi), m_owner(owner), m_onResponse(std::move(onResponse)) {
+  Transfer(CURLM* multi, Ref* owner, const std::string& url, size_t mostBytes,
+           ResponseCallback onResponse)
+      : m_multi(multi),
+        m_owner(owner),
+        m_onResponse(std::move(onResponse)),
+        m_url(url),
+        m_mostBytes(mostBytes) {
     curl_easy_setopt(m_easy, CURLOPT_URL, encodeUnprintable(url).c_str());
     curl_easy_setopt(m_easy, CURLOPT_PROTOCOLS_STR, kProtocols);
     curl_easy_setopt(m_easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
@@ -94,6 +99,11 @@ class HttpClient::Transfer {
  private:
   static size_t receive(char* bytes, size_t, size_t count, void* self) {
     auto* transfer = static_cast<Transfer*>(self);
+    if (count > transfer->m_mostBytes - transfer->m_received) {
+      transfer->m_isTooLong = true;
+      return 0;  // which ends the transfer
+    }
+    transfer->m_received += count;
     if (transfer->isDownload()) return transfer->m_file.write(bytes, count) ? count : 0;
     transfer->m_response.body.append(bytes, count);
     return count;
@@ -111,6 +121,11 @@ class HttpClient::Transfer {
   }
 
   int finalStatus() {
+    if (m_isTooLong) {
+      logWarning("the reply from {} is longer than {} bytes", m_url, m_mostBytes);
+      m_response.body = {};
+      return 0;
+    }
     if (m_result != CURLE_OK) {
       logWarning("an HTTP request failed: {}", curl_easy_strerror(*m_result));
       return 0;
@@ -134,6 +149,10 @@ class HttpClient::Transfer {
   WeakPtr<Ref> m_owner;
   ResponseCallback m_onResponse;
   ProgressCallback m_onProgress;
+  std::string m_url;
+  size_t m_mostBytes;
+  size_t m_received = 0;
+  bool m_isTooLong = false;
   fs::path m_path;
   std::ofstream m_file;
   HttpResponse m_response;
@@ -156,13 +175,15 @@ HttpClient::~HttpClient() {
   curl_global_cleanup();
 }
 
-void HttpClient::get(Ref* owner, const std::string& url, ResponseCallback onResponse) {
-  start(std::make_unique<Transfer>(m_multi, owner, url, std::move(onResponse)));
+void HttpClient::get(Ref* owner, const std::string& url, size_t mostBytes,
+                     ResponseCallback onResponse) {
+  start(std::make_unique<Transfer>(m_multi, owner, url, mostBytes, std::move(onResponse)));
 }
 
 void HttpClient::download(Ref* owner, const std::string& url, const fs::path& path,
-                          ProgressCallback onProgress, ResponseCallback onResponse) {
-  auto transfer = std::make_unique<Transfer>(m_multi, owner, url, std::move(onResponse));
+                          size_t mostBytes, ProgressCallback onProgress,
+                          ResponseCallback onResponse) {
+  auto transfer = std::make_unique<Transfer>(m_multi, owner, url, mostBytes, std::move(onResponse));
   transfer->storeAt(path, std::move(onProgress));
   start(std::move(transfer));
 }

@@ -29,12 +29,13 @@ class HttpClient {
   static HttpClient* getInstance();
   ~HttpClient();
 
-  // Bytes that an address cannot hold, such as spaces, are percent-encoded.
-  void get(Ref* owner, const std::string& url, ResponseCallback onResponse);
+  // Bytes that an address cannot hold, such as spaces, are percent-encoded. A body longer than
+  // `mostBytes` is cut off and reported as no reply (status 0).
+  void get(Ref* owner, const std::string& url, size_t mostBytes, ResponseCallback onResponse);
 
   // Stores the body at `path`, where nothing appears unless the download succeeds.
   void download(Ref* owner, const std::string& url, const std::filesystem::path& path,
-                ProgressCallback onProgress, ResponseCallback onResponse);
+                size_t mostBytes, ProgressCallback onProgress, ResponseCallback onResponse);
 
   // Moves every transfer on and reports on them. The scheduler calls it once a frame.
   void poll();

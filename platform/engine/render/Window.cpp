@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Surface.h"
+#include "engine/render/WindowLoss.h"
 
 namespace engine {
 namespace {
@@ -77,6 +78,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     logError("cannot open a window with OpenGL ES 2: {}", SDL_GetError());
     return nullptr;
   }
+  treatLossAsClose(window->m_window);
   SDL_SetWindowMinimumSize(window->m_window, 180, 320);
   SDL_GL_SetSwapInterval(1);
   SDL_StopTextInput();
@@ -86,6 +88,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
 Window::~Window() {
   if (m_context) SDL_GL_DeleteContext(m_context);
   if (m_window) SDL_DestroyWindow(m_window);
+  settleWindowLoss();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

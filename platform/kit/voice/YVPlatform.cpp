@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/io/DataFolder.h"
 #include "voice/Relay.pb.h"
 
 namespace kit {
@@ -29,7 +30,7 @@ YVPlatform::YVPlatform()
 
 void YVPlatform::init() {
   const std::filesystem::path folder = m_config.getConfig<std::string>(ConfigType::TemporaryFolder);
-  m_tools.reset(folder / "voice");
+  m_tools.reset(folder / engine::data_folder::kVoice);
 }
 
 void YVPlatform::updateSdk(float) {

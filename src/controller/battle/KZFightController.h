@@ -115,7 +115,7 @@ class KZFightController : public Node,
   int m_interval = 0;
   int m_ticksToSpeech = 0;
   bool m_shown = false;
-  bool m_fighting = false;      // from a log's arrival until the next countdown
+  bool m_fighting = false;      // from a log's arrival, shown or not, until the next countdown
   bool m_replaying = false;     // until its last hit
   bool m_awardPending = false;  // until its last drops
 

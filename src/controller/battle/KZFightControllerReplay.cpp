@@ -37,7 +37,7 @@ unsigned KZFightController::getMonsterId() const {
 }
 
 void KZFightController::on_HOOK_FIGHT_SUCCESS_MSG() {
-  m_awardPending = true;
+  m_fighting = m_awardPending = true;
   m_powerAtStart = player()->getPlayerFight();
   setFightGet();
   player()->addFightAward(log().award);
@@ -55,7 +55,7 @@ void KZFightController::on_Fight_Hero_Levelup(const Event& event) {
 void KZFightController::beginReplay() {
   // A change of stage may have started a countdown while this fight was on its way.
   stopTicking();
-  m_fighting = m_replaying = true;
+  m_replaying = true;
   m_clock = ReplayClock(log());
   m_hitsToShow = m_clock.recordsLeft();
   m_dropChances = m_hitsToShow / 2;
@@ -72,7 +72,6 @@ void KZFightController::beginReplay() {
   m_strip->setChangeUpView(false);
   m_view->setRandEventVisible(false);
   m_view->onFindingEffect(0);
-  m_view->setWaitDialog(false);
   m_view->onFightEnd();
   m_view->setLevelGetView(false);
   m_view->on_Msg_Loading_Hook_Fight_Monster_Finish(log());
@@ -84,7 +83,11 @@ void KZFightController::onStartHookFight() {
 
 void KZFightController::update(float seconds) {
   const std::optional<_FIGHT_INFO> record = m_clock.advance(seconds);
-  if (!record) return;
+  if (!record) {
+    // The hits still to come are the figures' own; they need no clock.
+    if (m_clock.isOver()) unscheduleUpdate();
+    return;
+  }
   if (!m_view->setFightData(*record)) return onJudgeFightEnd();
   // The clock waits for the end of a skill.
   if (record->skill_id != 0) unscheduleUpdate();

@@ -115,7 +115,12 @@ bool KZGeocachController::setDigLayerVal(bool report) {
     anyFloor |= stored;
     if (area != m_area) continue;
     m_infoView->setGeoInfoLayer(reached, floors);
-    if (report && isOpen(area) && !stored) showTip("net_error_msg_1");
+    // The chosen area should have come with the server's word: that it has not is all there is
+    // to tell, and the areas after it are left as they were.
+    if (report && isOpen(area) && !stored) {
+      showTip("net_error_msg_1");
+      return anyFloor;
+    }
   }
   return anyFloor;
 }

@@ -144,12 +144,16 @@ void KZGeocachController::setBombTextVal() {
   }
 }
 
-// The bombs of the other areas recover meanwhile too.
+// Counts down the recovery of the area's three kinds, in order; a bomb of no kind at hand waits.
 void KZGeocachController::onUpdateBomb() {
-  for (const auto& [id, bomb] : config()->bombs) {
-    const _BOMB_INFO* stock = player()->getBombInfo(id);
-    if (!stock || !recovers(bomb) || stock->remain_count >= stock->max_count) continue;
-    if (stock->recover_remain_time > 0) player()->updateBombTime(id, -1);
+  for (const auto kind : _e_GEOBOMB_TYPE::kAll) {
+    const _s_BOMB_CONFIG* bomb = bombOf(m_area, kind);
+    const _BOMB_INFO* stock = bomb ? player()->getBombInfo(bomb->id) : nullptr;
+    if (!stock || stock->remain_count >= stock->max_count || stock->recover_remain_time <= 0 ||
+        !recovers(*bomb)) {
+      continue;
+    }
+    player()->updateBombTime(bomb->id, -1);
+    setBombTextVal();
   }
-  setBombTextVal();
 }

@@ -5,6 +5,7 @@
 #include "engine/net/HttpClient.h"
 #include "model/config/Prizes.h"
 #include "model/config/TableCell.h"
+#include "other/ServiceLimits.h"
 #include "protocol/GameProtocol.pb.h"
 #include "view/mode/KZRankTableView.h"
 #include "view/mode/KZRankView.h"
@@ -52,7 +53,8 @@ void KZRankController::onEnter() {
   const std::string address = substitute(config()->getApi("ranking_api"), player()->getServerId(),
                                          player()->getPlayerInfo()->role_id);
   HttpClient::getInstance()->get(
-      this, address, [this](const HttpResponse& response) { on_GetRankData_Res(response); });
+      this, address, kMostServiceReplyBytes,
+      [this](const HttpResponse& response) { on_GetRankData_Res(response); });
 }
 
 // The request ends with the screen, and nothing else would take its wait view away.

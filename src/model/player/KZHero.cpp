@@ -97,6 +97,8 @@ bool KZHero::IsHeroUpTalent(bool showTip) const {
   if (!talent) return refuse("hero_talent_max");
   const auto [propId, needed] = talent->prop_expend;
   const KZPlayer* player = KZPlayer::getInstance();
+  // Holding none of the prop is told by its count on the screen, and by no tip.
+  if (!player->getPropByID(propId)) return false;
   if (std::cmp_less(player->getPropNum(propId), needed)) return refuse("lackProp");
   return player->areTalentsOpen();
 }

@@ -115,15 +115,13 @@ int KZPlayer::updateExistingPropNum(int itemId, int delta, bool notify, bool rep
 }
 
 void KZPlayer::increaseProps(const std::vector<s_PROP_INFO>& records, bool notify, bool replace) {
-  bool anyCreated = false;
+  // Each record runs the talent check once, through the change of its stack; a new stack is
+  // counted by the next change.
   for (const s_PROP_INFO& record : records) {
     if (updateExistingPropNum(record.id, record.count, notify, replace) != kNoStack) continue;
     addStack(record, notify);
-    anyCreated = true;
   }
   sortProps();
-  // The check that went with the change ran before a new stack was there to be counted.
-  if (anyCreated) onGetHeroUpTalentEvent();
   if (!notify) return;
   engine::dispatchEvent(kPropBagEvent, true);
   dispatchFunctionTip(true, e_MAIN_FINCTION_BUTTON::Knapsack);

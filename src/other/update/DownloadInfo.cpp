@@ -84,5 +84,5 @@ bool _DOWNLOAD_INFO::matches(const std::string& path) const {
   std::error_code error;
   const auto size = std::filesystem::file_size(path, error);
   if (error || std::cmp_not_equal(size, file_size)) return false;
-  return md5.empty() || strcasecmp(md5.c_str(), md5OfFile(path).c_str()) == 0;
+  return !md5.empty() && strcasecmp(md5.c_str(), md5OfFile(path).c_str()) == 0;
 }

@@ -14,7 +14,7 @@ struct _DOWNLOAD_INFO {
   // As in "1.50MB" or "12.00KB".
   std::string sizeText() const;
 
-  // Whether that file has the published size and, when there is one, the published digest.
+  // Whether that file has the published size and digest. Without a digest nothing matches.
   bool matches(const std::string& path) const;
 
   std::string new_version;

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/io/DataFolder.h"
+#include "other/ServiceLimits.h"
 
 namespace fs = std::filesystem;
 
@@ -45,7 +47,7 @@ void UpdateArchive::Closer::operator()(void* zip) const { unzClose(zip); }
 UpdateArchive::UpdateArchive(std::string archivePath, fs::path folder)
     : m_archivePath(std::move(archivePath)),
       m_folder(std::move(folder)),
-      m_aside(m_folder / ".unpacking") {}
+      m_aside(m_folder / engine::data_folder::kUnpacking) {}
 
 UpdateArchive::~UpdateArchive() {
   std::error_code ignored;
@@ -61,30 +63,64 @@ bool UpdateArchive::unpackAside() {
   if (unzGetGlobalInfo(m_zip.get(), &archive) != UNZ_OK) {
     return fail("can not read file global info of {}", m_archivePath);
   }
+  m_entries = archive.number_entry;
+  if (!isAcceptable()) return false;
 
   std::error_code ignored;
   fs::remove_all(m_aside, ignored);  // what an interrupted update left
-  if (!unpackFolder("")) return false;
-  for (uLong entry = 0; entry < archive.number_entry; ++entry) {
-    if (entry > 0 && unzGoToNextFile(m_zip.get()) != UNZ_OK) {
-      return fail("can not read next file for decompressing");
+  return unpackFolder("") && eachEntry([this] {
+           const std::optional<fs::path> name = readEntryName();
+           return name && (name->has_filename() ? unpackFile(*name) : unpackFolder(*name));
+         });
+}
+
+// Before anything is written: every entry stays in the folder and leaves the game's own files
+// alone, and together they are not too large to unpack. Each entry refused is logged.
+bool UpdateArchive::isAcceptable() {
+  bool acceptable = true;
+  uint64_t announcedBytes = 0;
+  const bool isReadable = eachEntry([&] {
+    uint64_t bytes = 0;
+    const std::optional<fs::path> name = readEntryName(&bytes);
+    if (!name) return false;
+    if (!staysInside(*name)) {
+      acceptable = fail("refused the entry {}, which lies outside the folder", name->string());
+    } else if (engine::data_folder::isOwnState(*name)) {
+      acceptable = fail("refused the entry {}, which is the game's own", name->string());
     }
-    if (!unpackEntry()) return false;
+    announcedBytes += bytes;
+    return true;
+  });
+  if (!isReadable || !acceptable) return false;
+  if (announcedBytes > kMostUnpackedUpdateBytes) {
+    return fail("{} would unpack to {} bytes, more than {}", m_archivePath, announcedBytes,
+                kMostUnpackedUpdateBytes);
   }
   return true;
 }
 
-bool UpdateArchive::unpackEntry() {
+bool UpdateArchive::eachEntry(const std::function<bool()>& visit) {
+  if (unzGoToFirstFile(m_zip.get()) != UNZ_OK) return fail("can not read compressed file info");
+  for (uint64_t entry = 0; entry < m_entries; ++entry) {
+    if (entry > 0 && unzGoToNextFile(m_zip.get()) != UNZ_OK) {
+      return fail("can not read next file for decompressing");
+    }
+    if (!visit()) return false;
+  }
+  return true;
+}
+
+std::optional<fs::path> UpdateArchive::readEntryName(uint64_t* unpackedBytes) {
   std::array<char, kNameBytes> text{};
   unz_file_info entry;
   const int status =
       unzGetCurrentFileInfo(m_zip.get(), &entry, text.data(), text.size(), nullptr, 0, nullptr, 0);
   if (status != UNZ_OK || entry.size_filename >= text.size()) {
-    return fail("can not read compressed file info");
+    fail("can not read compressed file info");
+    return std::nullopt;
   }
-  const fs::path name = text.data();
-  if (!staysInside(name)) return fail("refused the entry {}", name.string());
-  return name.has_filename() ? unpackFile(name) : unpackFolder(name);
+  if (unpackedBytes) *unpackedBytes = entry.uncompressed_size;
+  return fs::path(text.data());
 }
 
 bool UpdateArchive::unpackFolder(const fs::path& name) {
@@ -112,6 +148,10 @@ bool UpdateArchive::copyEntryData(const fs::path& name) {
   std::array<char, kReadBytes> buffer;
   while (const int count = unzReadCurrentFile(m_zip.get(), buffer.data(), buffer.size())) {
     if (count < 0) return fail("can not read zip file {}, error code is {}", name.string(), count);
+    m_unpackedBytes += count;
+    if (m_unpackedBytes > kMostUnpackedUpdateBytes) {
+      return fail("{} unpacks to more than {} bytes", m_archivePath, kMostUnpackedUpdateBytes);
+    }
     if (!file.write(buffer.data(), count)) break;
   }
   file.close();

@@ -1,8 +1,12 @@
-// Installs a zip archive of resources into a folder: all of it, or nothing.
+// Installs a zip archive of resources into a folder: all of it, or nothing. It refuses an archive
+// that would write outside the folder, replace the game's own files there, or unpack too much.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class UpdateArchive {
@@ -19,7 +23,10 @@ class UpdateArchive {
   };
 
   bool unpackAside();
-  bool unpackEntry();
+  bool isAcceptable();
+  // Visits the entries in archive order, up to the first for which `visit` is false.
+  bool eachEntry(const std::function<bool()>& visit);
+  std::optional<std::filesystem::path> readEntryName(uint64_t* unpackedBytes = nullptr);
   bool unpackFolder(const std::filesystem::path& name);
   bool unpackFile(const std::filesystem::path& name);
   bool copyEntryData(const std::filesystem::path& name);
@@ -29,4 +36,6 @@ class UpdateArchive {
   std::filesystem::path m_folder;
   std::filesystem::path m_aside;
   std::unique_ptr<void, Closer> m_zip;
+  uint64_t m_entries = 0;
+  uint64_t m_unpackedBytes = 0;
 };

@@ -1,9 +1,11 @@
 #include "other/update/VersionUpdate.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/io/FileUtils.h"
 #include "host/Host.h"
+#include "other/ServiceLimits.h"
 #include "other/update/UpdateArchive.h"
 #include "view/widget/KZConfirmationBoxView.h"
 
@@ -33,7 +35,8 @@ void VersionUpdate::onCheckVersion(const std::string& serviceAddress,
                                    std::function<void(const _DOWNLOAD_INFO&)> onChecked) {
   const std::string url = serviceAddress + "ver/" + m_version;
   HttpClient::getInstance()->get(
-      this, url, [this, onChecked = std::move(onChecked)](const HttpResponse& response) {
+      this, url, kMostServiceReplyBytes,
+      [this, onChecked = std::move(onChecked)](const HttpResponse& response) {
         if (!response.succeeded()) return showTip("net_error_msg_1");
         onParseResponseData(response.body);
         onChecked(m_info);
@@ -51,8 +54,9 @@ void VersionUpdate::onDownloadUpdate(HttpClient::ProgressCallback onProgress) {
     discardDownload();
     showFailure();
   };
-  HttpClient::getInstance()->download(this, m_info.download_url, m_localPath, std::move(onProgress),
-                                      onDownloaded);
+  HttpClient::getInstance()->download(this, m_info.download_url, m_localPath,
+                                      static_cast<size_t>(std::max(m_info.file_size, 0)),
+                                      std::move(onProgress), onDownloaded);
 }
 
 bool VersionUpdate::applyDownload() {

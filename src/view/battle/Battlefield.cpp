@@ -139,7 +139,6 @@ void Battlefield::onShowHurt(KZHeroSkeleton* attacker) {
 
 void Battlefield::setSkeletonWindHurt(const CarriedHit& hit) {
   onExitHeroSkeleton(nullptr);
-  logDebug("true Hurt:{} ", hit.hurt);
   Camp& source = hit.fromOwnSide ? own : enemy;
   Camp& target = hit.fromOwnSide ? enemy : own;
   if (hit.skillId != 0) {
@@ -167,5 +166,5 @@ void Battlefield::onShowSkillNum(Camp& camp, int value, e_HURT_EFFECT effect) {
   camp.bar.updateBlood(effect == e_Hurt_Heal || effect == e_Hurt_LifeSteal ? amount : -amount);
   Node* number = camp.hurtNode->addChild(KZCommon::getNumberImage(std::to_string(amount), effect));
   KZCommon::onShowFightBloodEffect(effect, number);
-  if (onNumberShown) onNumberShown();
+  if (onNumberShown) onNumberShown(effect, amount);
 }

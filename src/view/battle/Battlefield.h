@@ -40,7 +40,7 @@ class Battlefield {
 
   std::function<void(const CarriedHit&)> onHitShown;
   std::function<void()> onSkillEnd;
-  std::function<void()> onNumberShown;  // optional
+  std::function<void(e_HURT_EFFECT, int amount)> onNumberShown;  // optional
 
  private:
   KZHeroSkeleton* attackerOf(const _FIGHT_INFO& record) const;

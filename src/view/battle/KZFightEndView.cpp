@@ -51,5 +51,5 @@ void KZFightEndView::showDefeat() {
   Sprite* word = addAt(this, make<Sprite>("fightlose.png"), top, {0.5f, 0});
   word->setName("Defeat");
   word->setScale(4);
-  word->runAction(act::sequence({act::delay(0.5f), act::easeBounceOut(act::moveTo(1, centre))}));
+  word->runAction(act::sequence({act::delay(0.5f), act::moveTo(1, centre)}));
 }

@@ -22,7 +22,10 @@ bool KZFightSceneView::initBase(Size size, unsigned sceneId) {
   if (!m_row) return false;
   setContentSize(size);
   addScenery();
-  if (!loadScene("FightUI.csb", size)) return false;
+  if (!loadScene("FightUI.csb", size)) {
+    logError("Add Blood Failure. FileName: {} Line: {}", "KZFightSceneView.cpp", __LINE__);
+    return false;
+  }
 
   m_fightLayer = find("Panel_FightLayer");
   m_fightLayer->setName("FightPosView");

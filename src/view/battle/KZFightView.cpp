@@ -51,7 +51,10 @@ bool KZFightView::onLoadFightUI(unsigned sceneId, const std::string& levelName) 
   m_field.skillPosition = m_scene->getHeroAtkPos();
   m_field.onHitShown = [this](const CarriedHit&) { m_delegate->onJudgeFightEnd(); };
   m_field.onSkillEnd = [this] { m_delegate->onStartHookFight(); };
-  m_field.onNumberShown = [this] { m_delegate->setFightDrop(m_monsterPlaces.front()); };
+  m_field.onNumberShown = [this](e_HURT_EFFECT effect, int amount) {
+    logDebug("KZFightView: {} : {}", static_cast<int>(effect), amount);
+    m_delegate->setFightDrop(m_monsterPlaces.front());
+  };
   return true;
 }
 
@@ -106,8 +109,9 @@ void KZFightView::addFinder() {
 
 void KZFightView::setWaitDialog(bool show) {
   if (m_bubble) m_bubble->setVisible(false);
-  if (!show || m_field.own.figures.empty() || KZCommon::getRandomNum(4) < 2) return;
+  if (m_field.own.figures.empty()) return;
   const KZHeroSkeleton* speaker = anyOf(m_field.own.figures);
+  if (!show || KZCommon::getRandomNum(4) < 2) return;
   const s_HERO* row = speaker ? config()->getHeroByID(speaker->getHeroId()) : nullptr;
   if (row && !row->dialog.empty()) say(*speaker, anyOf(row->dialog));
 }

@@ -28,16 +28,14 @@ void celebrateLevelUp(KZHeroSkeleton* hero) {
 
 void KZFightView::on_Msg_Loading_Hook_Fight_Monster_Finish(const _HOOK_FIGHT_LOG& log) {
   m_scene->setBgVisible(true);
-  for (KZHeroSkeleton* hero : m_field.own.figures) {
-    if (hero) hero->onStand();
-  }
-
   const Vec2 home = m_monsterPlaces.front();
   auto* monster =
       KZHeroSkeleton::createWithCache(m_delegate->getMonsterId(), _SKELETON_DIRECTION::Front);
   m_field.addFigure(m_field.enemy, monster, home);
   if (monster) {
-    const float edge = KZCommon::getRandomNum(2) == 0 ? 0 : 1;
+    // It comes in from either side, and is drawn over the heroes.
+    monster->setFrontRow(false);
+    const float edge = KZCommon::getRandomNum(10) > 4 ? 1 : 0;
     monster->setPosition(visibleSize().at({edge, 0.6f}));
     monster->runAction(act::jumpTo(kEntrySeconds, home, 100));
   }

@@ -32,6 +32,7 @@ bool KZQTEFightView::init(KZQTEFightViewDelegate* delegate) {
   m_field.enemy.skillNode = find("EnemySkillPos");
   m_field.onSkillEnd = [this] { m_delegate->onSkillEnd(); };
   m_field.onHitShown = [this](const CarriedHit& hit) {
+    logDebug("true Hurt:{} ", hit.hurt);
     m_delegate->onJudgeFightEnd(hit.fromOwnSide);
   };
   return true;

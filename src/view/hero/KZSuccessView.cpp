@@ -31,7 +31,7 @@ void fillValues(Node* group, const SuccessResult& result) {
 }
 
 void fillQuality(Node* group, std::string_view name, e_QUALITY_TYPE::Enum quality, int level) {
-  std::string text = language(fmt::format("EQualityType_color_{}", static_cast<int>(quality)));
+  std::string text = language(e_QUALITY_TYPE::getString(quality));
   if (level >= 1) text += fmt::format("+{}", level);
   fill(group, name, text, KZCommon::getQualityColor(quality));
 }
@@ -140,7 +140,10 @@ void KZSuccessView::showItem(unsigned itemId) {
   if (!item) return;
   Sprite* icon = frame->addCentered(makeTileSprite(item->icon));
   icon->setScale(5);
-  icon->runAction(act::scaleTo(kOpeningSeconds, 1));
+  // An icon that is missing has no width to fit.
+  const float width = icon->getContentSize().width;
+  icon->runAction(
+      act::scaleTo(kOpeningSeconds, width > 0 ? frame->getContentSize().width / width : 1));
 }
 
 void KZSuccessView::showQualityRise(const SuccessResult& result) {
@@ -173,15 +176,13 @@ void KZSuccessView::showLevelRise(const SuccessResult& result) {
   fillValues(group, result);
 }
 
+// The make texts name an item. A gained hero is no item: its popup shows the figure alone, without
+// the OK button, and closes when its opener said.
 void KZSuccessView::showMade(const SuccessResult& result) {
-  // A gained hero is named from the heroes' table, which the item table does not repeat.
   const s_ITEM* item = config()->getItem(result.id);
-  const std::string name = result.target == "Hero" ? KZCommon::getSlotNameIconWithType(
-                                                         s_ITEM_MAIN_TYPE::Hero, result.id, true)
-                                                   : (item ? item->name : "");
-  setShown("Node_Make", !name.empty());
-  setShown("Button_OK", !name.empty());
-  if (name.empty()) return;
+  setShown("Node_Make", item != nullptr);
+  setShown("Button_OK", item != nullptr);
+  if (!item) return;
   setText("Text_MakeLv", fmt::format("Lv{}", result.newLevel));
-  setText("Text_MakeName", name);
+  setText("Text_MakeName", item->name);
 }

@@ -194,8 +194,6 @@ void KZGeocachMapView::onClickMapSlot(Cell* cell) {
     dig(PBTreasureHunt::Monster, cell);
   } else if (isExit) {
     mineGuide::onExitTaken();
-    // A tap before the reply would reach the server as one on the next floor.
-    showWait();
     dig(PBTreasureHunt::Exit, cell);
   } else {
     placeBomb(cell);

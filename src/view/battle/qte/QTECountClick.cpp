@@ -28,7 +28,7 @@ void QTECountClick::onSlide(Vec2 location) {
   if (inside != isHeld(m_button)) inside ? showPressed() : showReleased();
 }
 
-void QTECountClick::onLift(Vec2) {
+void QTECountClick::onLift(bool) {
   showReleased();
   if (m_remaining <= 0) report(Grade::Perfect);
 }

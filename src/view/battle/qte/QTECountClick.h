@@ -13,7 +13,7 @@ class QTECountClick : public QTELayer {
  private:
   bool onPress(Vec2 location) override;
   void onSlide(Vec2 location) override;
-  void onLift(Vec2 location) override;
+  void onLift(bool cancelled) override;
   Grade timeOutGrade() const override { return Grade::Good; }
 
   void showRemaining();

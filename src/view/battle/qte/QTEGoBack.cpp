@@ -36,8 +36,8 @@ void QTEGoBack::onSlide(Vec2 location) {
   report(Grade::Perfect);
 }
 
-void QTEGoBack::onLift(Vec2) {
-  logDebug("QTEGoBack::onTouchEnded");
+void QTEGoBack::onLift(bool cancelled) {
+  logDebug("{}", cancelled ? "QTEGoBack::onTouchCancelled" : "QTEGoBack::onTouchEnded");
   report(timeOutGrade());
 }
 

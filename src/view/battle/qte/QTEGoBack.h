@@ -13,7 +13,7 @@ class QTEGoBack : public QTELayer {
  private:
   bool onPress(Vec2 location) override;
   void onSlide(Vec2 location) override;
-  void onLift(Vec2 location) override;
+  void onLift(bool cancelled) override;
   Grade timeOutGrade() const override { return m_turned ? Grade::Good : Grade::Missed; }
 
   void turnBack();

@@ -38,7 +38,7 @@ void QTEHold::onSlide(Vec2 location) {
   if (!m_button->containsWorldPoint(location)) letGo();
 }
 
-void QTEHold::onLift(Vec2) { letGo(); }
+void QTEHold::onLift(bool) { letGo(); }
 
 QTEHold::Grade QTEHold::timeOutGrade() const {
   const float progress = m_ring->getPercentage();

@@ -15,7 +15,7 @@ class QTEHold : public QTELayer {
  private:
   bool onPress(Vec2 location) override;
   void onSlide(Vec2 location) override;
-  void onLift(Vec2 location) override;
+  void onLift(bool cancelled) override;
   Grade timeOutGrade() const override;
 
   void addSuckEffect(Vec2 position);

@@ -59,9 +59,9 @@ void QTELayer::onTouchMoved(const Touch& touch) {
   onSlide(touch.location);
 }
 
-void QTELayer::onTouchEnded(const Touch& touch) {
+void QTELayer::lift(bool cancelled) {
   removeTouchParticle();
-  if (!m_reported) onLift(touch.location);
+  if (!m_reported) onLift(cancelled);
 }
 
 void QTELayer::addTouchBegain(Vec2 location) {

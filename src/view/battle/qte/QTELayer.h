@@ -24,8 +24,8 @@ class QTELayer : public ColorLayer {
   void update(float seconds) override;
   bool onTouchBegan(const Touch& touch) final;
   void onTouchMoved(const Touch& touch) final;
-  void onTouchEnded(const Touch& touch) final;
-  void onTouchCancelled(const Touch& touch) final { onTouchEnded(touch); }
+  void onTouchEnded(const Touch&) final { lift(false); }
+  void onTouchCancelled(const Touch&) final { lift(true); }
 
  protected:
   using Grade = QTEViewDelegate::QTEGrade;
@@ -42,7 +42,8 @@ class QTELayer : public ColorLayer {
   // True claims the touch.
   virtual bool onPress(Vec2 location) = 0;
   virtual void onSlide(Vec2 location) = 0;
-  virtual void onLift(Vec2 location) = 0;
+  // The finger is lifted, or the touch is taken away.
+  virtual void onLift(bool cancelled) = 0;
   virtual Grade timeOutGrade() const = 0;
 
   void addTouchBegain(Vec2 location);
@@ -62,6 +63,7 @@ class QTELayer : public ColorLayer {
 
  private:
   bool addQTECsb(const std::string& hintKey);
+  void lift(bool cancelled);
   void addTouchMove(Vec2 location);
   void removeTouchParticle();
 

@@ -27,8 +27,14 @@ void QTESequenceClick::onSlide(Vec2 location) {
   if (button && !button->containsWorldPoint(location)) addBtnENdFrame(button);
 }
 
-void QTESequenceClick::onLift(Vec2) {
+void QTESequenceClick::onLift(bool) {
   if (Sprite* button = heldButton()) addBtnENdFrame(button);
+}
+
+// Only the last button may be left untapped for the best grade.
+QTEViewDelegate::QTEGrade QTESequenceClick::timeOutGrade() const {
+  if (m_tapped == 0) return Grade::Missed;
+  return m_tapped + 1 < m_buttons.size() ? Grade::Good : Grade::Perfect;
 }
 
 Sprite* QTESequenceClick::heldButton() const {

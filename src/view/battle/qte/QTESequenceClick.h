@@ -13,8 +13,8 @@ class QTESequenceClick : public QTELayer {
  private:
   bool onPress(Vec2 location) override;
   void onSlide(Vec2 location) override;
-  void onLift(Vec2 location) override;
-  Grade timeOutGrade() const override { return m_tapped > 0 ? Grade::Good : Grade::Missed; }
+  void onLift(bool cancelled) override;
+  Grade timeOutGrade() const override;
 
   // The button tapped last, while the finger is still on it.
   Sprite* heldButton() const;

@@ -40,7 +40,7 @@ void QTESequenceConnection::onSlide(Vec2 location) {
   if (m_points[m_reached]->containsWorldPoint(location)) reachNextPoint();
 }
 
-void QTESequenceConnection::onLift(Vec2) {
+void QTESequenceConnection::onLift(bool) {
   if (m_reached == 0) return;
   if (Sprite* last = m_points[m_reached - 1]; isHeld(last)) addBtnENdFrame(last);
   report(Grade::Good);

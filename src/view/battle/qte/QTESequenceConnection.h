@@ -13,7 +13,7 @@ class QTESequenceConnection : public QTELayer {
  private:
   bool onPress(Vec2 location) override;
   void onSlide(Vec2 location) override;
-  void onLift(Vec2 location) override;
+  void onLift(bool cancelled) override;
   Grade timeOutGrade() const override { return Grade::Missed; }
 
   void reachNextPoint();
