@@ -42,6 +42,8 @@ void Gateway::onFrame(ConnectionId connection, std::string_view frame) {
     engine::logWarning("Server: dropping a client whose frame is malformed or out of turn");
     m_listener.close(connection);
   }
+  // At once, so that the listener knows how far behind its client is before it reads on.
+  sendDue();
 }
 
 bool Gateway::accept(Session& session, std::string_view frame) {
@@ -150,7 +152,7 @@ void Gateway::send(const Session& session, const Packet& packet) {
   if (passage.close) m_outgoing.push_back({due, session.connection, {}, true});
 }
 
-void Gateway::update() {
+void Gateway::sendDue() {
   const double time = Clock::steadySeconds();
   for (; !m_outgoing.empty() && m_outgoing.front().due <= time; m_outgoing.pop_front()) {
     Outgoing& next = m_outgoing.front();
@@ -160,6 +162,11 @@ void Gateway::update() {
       m_listener.send(next.connection, std::move(next.frame), Listener::FrameKind::Binary);
     }
   }
+}
+
+void Gateway::update() {
+  sendDue();
+  const double time = Clock::steadySeconds();
   for (auto& [connection, session] : m_sessions) {
     if (time < session.keepAliveAt) continue;
     session.keepAliveAt = time + kKeepAliveSeconds;

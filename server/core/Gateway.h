@@ -79,6 +79,7 @@ class Gateway {
   Realm::Outcome handle(const Session& session, const MsgPackage& request);
   void conclude(Session& session, Realm::Outcome outcome);
   void send(const Session& session, const Packet& packet);
+  void sendDue();
   Session* sessionOf(uint32_t roleId);
 
   Realm& m_realm;

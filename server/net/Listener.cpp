@@ -20,8 +20,13 @@ namespace http = beast::http;
 using asio::ip::tcp;
 using beast::error_code;
 
-// A client that lets this many frames pile up is not reading them.
+// A client whose replies pile up beyond these is not read from until they have gone, so that its
+// requests wait in its own socket and not in the server's memory.
+constexpr size_t kHoldingBackFrames = 64;
+constexpr size_t kHoldingBackBytes = 256 << 10;
+// One that lets this much pile up even so, with pushes and keep-alives, is not reading at all.
 constexpr size_t kMaxUnsentFrames = 1024;
+constexpr size_t kMaxUnsentBytes = 4 << 20;
 
 std::string_view view(beast::string_view text) { return {text.data(), text.size()}; }
 
@@ -38,7 +43,8 @@ class Listener::Connection : public std::enable_shared_from_this<Connection> {
   }
 
   void send(std::string bytes, FrameKind kind) {
-    if (m_outgoing.size() >= kMaxUnsentFrames) return close();
+    if (m_outgoing.size() >= kMaxUnsentFrames || m_unsentBytes > kMaxUnsentBytes) return close();
+    m_unsentBytes += bytes.size();
     m_outgoing.emplace_back(std::move(bytes), kind);
     if (m_outgoing.size() == 1) write();
   }
@@ -86,7 +92,8 @@ class Listener::Connection : public std::enable_shared_from_this<Connection> {
     if (!m_stream.got_binary() || !m_stream.next_layer().is_open()) return end();
     m_delegate.onFrame(m_id, beast::buffers_to_string(m_incoming.data()));
     m_incoming.clear();
-    read();
+    m_holdingBack = m_outgoing.size() >= kHoldingBackFrames || m_unsentBytes >= kHoldingBackBytes;
+    if (!m_holdingBack) read();
   }
 
   void write() {
@@ -96,8 +103,10 @@ class Listener::Connection : public std::enable_shared_from_this<Connection> {
   }
 
   void written() {
+    m_unsentBytes -= m_outgoing.front().first.size();
     m_outgoing.pop_front();
-    if (!m_outgoing.empty()) write();
+    if (!m_outgoing.empty()) return write();
+    if (std::exchange(m_holdingBack, false)) read();
   }
 
   void end() {
@@ -111,6 +120,8 @@ class Listener::Connection : public std::enable_shared_from_this<Connection> {
   http::request<http::empty_body> m_request;
   http::response<http::string_body> m_response;
   std::deque<std::pair<std::string, FrameKind>> m_outgoing;
+  size_t m_unsentBytes = 0;
+  bool m_holdingBack = false;  // no read is pending
   beast::websocket::stream<tcp::socket, false> m_stream;
 };
 

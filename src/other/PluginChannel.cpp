@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Events.h"
 #include "kit/channel/AgentManager.h"
 
 using engine::logInfo;
@@ -40,6 +41,9 @@ void PluginChannel::onActionResult(kit::ProtocolUser* user, kit::UserActionResul
   switch (code) {
     case InitFailed: return logWarning("PluginChannel::onActionResult - Init Fail. {}", msg);
     case LoginSucceeded:
+      if (!user->getSetAside().empty()) {
+        engine::dispatchEvent(kGuestIdSetAsideEvent, user->getSetAside());
+      }
       // Without the user id: whoever reads it could sign in as this player.
       return logInfo("PluginChannel::onActionResult - Login Success. PluginID: {}",
                      user->getPluginId());

@@ -7,6 +7,10 @@
 
 class PluginChannel : public kit::UserActionListener {
  public:
+  // A damaged guest id was set aside and a new guest signed in. It carries where the old id lies,
+  // as a std::string.
+  static constexpr const char* kGuestIdSetAsideEvent = "guest_id_set_aside_event";
+
   static PluginChannel* getInstance();
 
   void onInitPlugins();

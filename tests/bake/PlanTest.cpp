@@ -65,6 +65,23 @@ TEST_F(Baking, PacksFramesApartAndScalesTheirSlices) {
   }
 }
 
+// Filtering reads a pixel beyond the middle of a sliced frame, so that pixel must be opaque too.
+TEST_F(Baking, MarksTheFramesAndMiddlesThatHaveNoTransparency) {
+  source("art/a.xml", R"(<art><sheet file="ui/a.plist">
+      <frame name="solid" w="16" h="16"><rect width="16" height="16" fill="#f00"/></frame>
+      <frame name="framed" w="16" h="16" slice="4"><rect x="3" y="3" width="10" height="10" fill="#f00"/></frame>
+      <frame name="tight" w="16" h="16" slice="4"><rect x="4" y="4" width="8" height="8" fill="#f00"/></frame>
+      <frame name="clear" w="16" h="16"/></sheet></art>)");
+  run(planArt);
+  std::map<std::string, std::string> opacity;
+  for (const Element& frame : Element::parse(output("ui/a.plist")).children) {
+    opacity[frame.get("name")] = frame.get("opaque", "");
+  }
+  EXPECT_THAT(opacity,
+              testing::ElementsAre(testing::Pair("clear", ""), testing::Pair("framed", "middle"),
+                                   testing::Pair("solid", "all"), testing::Pair("tight", "")));
+}
+
 TEST_F(Baking, AFaultInADrawingNamesItsSource) {
   source("art/broken.xml", R"(<art><picture file="a.png" w="4" h="4"><pannel/></picture></art>)");
   EXPECT_THAT([&] { run(planArt); },

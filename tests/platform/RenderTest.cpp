@@ -1,3 +1,4 @@
+#include "engine/render/Renderer.h"
 #include "tests/platform/EngineTest.h"
 
 namespace {
@@ -101,6 +102,102 @@ TEST_F(RenderTest, QuadsShareACallUnlessThatWouldChangeThePicture) {
   scene()->addChild(box("red.png", {0, 0, 20, 20}));
   EXPECT_EQ(colorAt({10, 10}), kRed);
   EXPECT_EQ(Director::getInstance()->getDrawCalls(), 3);
+}
+
+// Opaque pictures are written without blending, and what one of them covers is not drawn at all,
+// unless something lets it show: translucency, a turn, a clip or a stencil.
+class HidingTest : public RenderTest {
+ protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    writeFile("solid.plist", R"(<sheet image="green.png">
+        <frame name="solid" w="4" h="4" opaque="all"/></sheet>)");
+    scene()->useSheet("solid.plist");
+    scene()->addChild(make<ColorLayer>(kBlue));
+  }
+
+  // How often the frame reaches the point: blended in red, written over in green.
+  static Color3B countsAt(Vec2 point) {
+    Renderer& renderer = *Director::getInstance()->getRenderer();
+    renderer.setCountingPixels(true);
+    const Color3B counts = colorAt(point);
+    renderer.setCountingPixels(false);
+    return counts;
+  }
+
+  static constexpr Rect kCover{200, 200, 400, 400};
+  static constexpr Vec2 kInside{300, 300};
+};
+
+TEST_F(HidingTest, AnOpaqueCoverHidesOnlyWhatLiesWhollyBeneathIt) {
+  scene()->addChild(box("red.png", {250, 250, 100, 100}));
+  scene()->addChild(box("red.png", {500, 500, 200, 50}));
+  scene()->addChild(box("solid", kCover));
+
+  // The blue layer, which lies partly beneath, is drawn around the cover.
+  EXPECT_EQ(countsAt(kInside), (Color3B{0, 1, 0}));
+  EXPECT_EQ(countsAt({550, 520}), (Color3B{1, 1, 0}));
+  EXPECT_EQ(countsAt({650, 520}), (Color3B{1, 1, 0}));
+  EXPECT_EQ(countsAt({800, 800}), (Color3B{0, 1, 0}));
+  EXPECT_EQ(colorAt(kInside), kGreen);
+  EXPECT_EQ(colorAt({650, 520}), kRed);
+}
+
+// A picture partly beneath the cover is drawn only around it, each pixel once and as before.
+TEST_F(HidingTest, OfAPicturePartlyBeneathACoverOnlyWhatLiesAroundItIsDrawn) {
+  scene()->addChild(box("red.png", {100, 100, 600, 600}))->setRotation(180);
+  scene()->addChild(box("solid", kCover));
+
+  for (const Vec2 point : {Vec2(150, 150), Vec2(650, 650), Vec2(150, 650), Vec2(650, 150),
+                           Vec2(400, 150), Vec2(150, 400), Vec2(400, 650), Vec2(650, 400)}) {
+    EXPECT_EQ(countsAt(point), (Color3B{1, 1, 0})) << testing::PrintToString(point);
+    EXPECT_EQ(colorAt(point), kRed);
+  }
+  EXPECT_EQ(countsAt(kInside), (Color3B{0, 1, 0}));
+  EXPECT_EQ(countsAt({800, 800}), (Color3B{0, 1, 0}));
+}
+
+TEST_F(HidingTest, WhatLetsTheLayerBeneathShowKeepsItDrawn) {
+  const auto cover = [](Node* parent = scene()) { return parent->addChild(box("solid", kCover)); };
+  const std::vector<std::pair<const char*, std::function<void()>>> cases{
+      {"faded", [&] { cover()->setOpacity(128); }},
+      {"additive", [&] { cover()->setAdditive(true); }},
+      {"turned", [&] { cover()->setRotation(10); }},
+      {"clipped",
+       [&] {
+         auto* clip = scene()->addChild(make<Layout>());
+         clip->setClipping(true);
+         clip->setAnchorPoint({});
+         clip->setContentSize({1080, 300});
+         cover(clip);
+       }},
+      {"stencilled",
+       [&] {
+         cover(scene()->addChild(make<ClippingNode>(box("red.png", {0, 0, 1080, 1920}))));
+       }},
+  };
+  for (const auto& [name, addCover] : cases) {
+    SCOPED_TRACE(name);
+    scene()->removeAllChildren();
+    scene()->addChild(box("red.png", {250, 250, 100, 100}));
+    addCover();
+    const Color3B counts = countsAt(kInside - Vec2(0, 30));
+    EXPECT_EQ(counts.r + counts.g, 2);
+  }
+}
+
+TEST_F(HidingTest, TheOpaqueMiddleOfASlicedPictureIsWrittenAndItsBordersBlended) {
+  Picture picture{40, 40, std::vector<Color4B>(40 * 40, kGreen)};
+  for (int i = 0; i < 40; ++i) picture.pixels[i] = {kGreen, 0};
+  picture.savePng(m_folder / "panel.png");
+  writeFile("panel.plist", R"(<sheet image="panel.png">
+      <frame name="panel" w="40" h="40" slice="10 10 10 10" opaque="middle"/></sheet>)");
+  scene()->useSheet("panel.plist");
+  scene()->addChild(box("panel", {0, 0, 800, 800}));
+
+  EXPECT_EQ(countsAt({400, 400}), (Color3B{0, 1, 0}));
+  EXPECT_EQ(countsAt({400, 790}), (Color3B{1, 1, 0}));
+  EXPECT_EQ(colorAt({400, 400}), kGreen);
 }
 
 TEST_F(RenderTest, SheetsAreCountedAndSpritesOutliveThem) {

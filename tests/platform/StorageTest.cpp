@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/io/FileUtils.h"
@@ -38,6 +39,18 @@ TEST_F(Storage, AnEmptyFileIsNotAMissingOne) {
   EXPECT_FALSE(FileUtils::writeFile(m_folder.path() / "absent/file.txt", "text"));
 }
 
+TEST_F(Storage, AFolderThatCannotBeWrittenIsKnownForOne) {
+  EXPECT_TRUE(m_files->isWritable());
+  EXPECT_TRUE(fs::is_empty(m_folder.path()));
+
+  m_folder.write("file", "");
+  m_files->setWritablePath(m_folder.path() / "file/folder");
+  EXPECT_FALSE(m_files->isWritable());
+  kit::ProtocolUser user;
+  user.login();
+  EXPECT_EQ(user.getUserID(), "");
+}
+
 TEST_F(Storage, SettingsOutlastTheStore) {
   KeyValueStore first;
   first.setInt("a <\"key\">", -7);
@@ -56,12 +69,13 @@ TEST_F(Storage, DamagedSettingsAreSetAside) {
   EXPECT_EQ(m_folder.read("settings.xml.damaged"), "<settings><entry key='a' val");
 }
 
+std::string signIn() {
+  kit::ProtocolUser user;
+  user.login();
+  return user.getUserID();
+}
+
 TEST_F(Storage, EachWritableFolderKeepsOneGuestForItsOwnerAlone) {
-  const auto signIn = [] {
-    kit::ProtocolUser user;
-    user.login();
-    return user.getUserID();
-  };
   const std::string guest = signIn();
   EXPECT_FALSE(guest.empty());
   EXPECT_EQ(signIn(), guest);
@@ -70,6 +84,49 @@ TEST_F(Storage, EachWritableFolderKeepsOneGuestForItsOwnerAlone) {
 
   m_files->setWritablePath(m_folder.path() / "other");
   EXPECT_NE(signIn(), guest);
+}
+
+TEST_F(Storage, AGuestIdThatAnEditorTouchedIsStillTheSame) {
+  m_folder.write("user-id", " 0123456789abcdef01234567\r\n");
+  EXPECT_EQ(signIn(), "0123456789abcdef01234567");
+  EXPECT_FALSE(m_folder.has("user-id.damaged"));
+}
+
+// None of these is an id that the game made, so none can lead to the player's role; each is set
+// aside for the player to mend, and a new guest signs in.
+TEST_F(Storage, ADamagedGuestIdIsSetAsideAndEarlierCopiesAreKept) {
+  const std::string made = "0123456789abcdef01234567";
+  const std::vector<std::string> damaged{
+      "",
+      "\n",
+      made.substr(1),
+      made + "8",
+      "0123456789ABCDEF01234567",
+      made.substr(0, 16) + "\xff\xfe" + made.substr(18),
+      made + "\n" + made,
+      std::string(10 << 20, 'a'),
+  };
+  for (size_t index = 0; index < damaged.size(); ++index) {
+    SCOPED_TRACE(index);
+    m_folder.write("user-id", damaged[index]);
+    kit::ProtocolUser user;
+    user.login();
+    EXPECT_EQ(user.getUserID().size(), made.size());
+    EXPECT_EQ(m_folder.read("user-id"), user.getUserID());
+    const std::string aside =
+        index == 0 ? "user-id.damaged" : fmt::format("user-id.damaged-{}", index + 1);
+    EXPECT_EQ(user.getSetAside(), (m_folder.path() / aside).string());
+    EXPECT_EQ(m_folder.read(aside), damaged[index]);
+    EXPECT_EQ(signIn(), user.getUserID());
+  }
+}
+
+TEST_F(Storage, AFolderInPlaceOfTheGuestIdIsSetAsideToo) {
+  m_folder.write("user-id/notes.txt", "kept");
+  kit::ProtocolUser user;
+  user.login();
+  EXPECT_FALSE(user.getUserID().empty());
+  EXPECT_EQ(m_folder.read("user-id.damaged/notes.txt"), "kept");
 }
 
 }  // namespace

@@ -270,6 +270,31 @@ TEST_F(Login, AServerListTooLongToReadIsNone) {
   EXPECT_FALSE(shows("view_placard_kz"));
 }
 
+// None of them could lead to the player's role, nor would the last fit into a frame. Each is kept
+// for the player, who is told where, and a new guest signs in.
+TEST_F(Login, ADamagedUserIdIsSetAsideForThePlayerWhoIsToldSo) {
+  const std::vector<std::string> damaged{"", "not an id", std::string(10 << 20, '7')};
+  const std::filesystem::path file = game().dataDir() / "user-id";
+  for (size_t index = 0; index < damaged.size(); ++index) {
+    SCOPED_TRACE(index);
+    FileUtils::writeFile(file, damaged[index]);
+    if (index > 0) restartGame();
+    until("ConfirmationView");
+    EXPECT_TRUE(shows("view_placard_kz"));
+    std::filesystem::path aside = file;
+    aside += index == 0 ? ".damaged" : fmt::format(".damaged-{}", index + 1);
+    expect("BoxMessage_Label", ::language("loginGuestIdDamaged", aside.filename().string()));
+    tap(index == 0 ? "BoxCancel_Button" : "BoxOK_Button");
+    EXPECT_EQ(Director::getInstance()->hasEnded(), index == 0);
+    EXPECT_EQ(Director::getInstance()->getExitStatus(), 0);
+    EXPECT_EQ(FileUtils::getInstance()->readFile(aside), damaged[index]);
+  }
+  reachTitleScreen();
+  tap("Ok_Button");
+  until("CreateRole");
+  EXPECT_EQ(server().gateway().requestCount(Msg_Player_Login_Req), 1);
+}
+
 // Whoever holds the user id can sign in as this player.
 TEST_F(Login, TheUserIdStaysOutOfTheLog) {
   engine::setLogLevel(engine::LogLevel::Debug);

@@ -59,14 +59,37 @@ Layout pack(const Element& sheet, double scale) {
 }
 
 // One border for all sides, two for the sides and the ends, or left, top, right and bottom.
-std::string scaledSlice(const std::string& slice, double scale) {
+std::vector<long> scaledSlice(const std::string& slice, double scale) {
   const auto borders = split(slice);
   if (borders.empty()) throw std::runtime_error("an empty slice");
   std::vector<long> pixels;
   for (size_t side = 0; side < 4; ++side) {
     pixels.push_back(std::lround(toNumber(borders[side % borders.size()]) * scale));
   }
-  return fmt::format("{}", fmt::join(pixels, " "));
+  return pixels;
+}
+
+bool isOpaque(const Bitmap& frame, int left, int top, int right, int bottom) {
+  for (int y = std::max(top, 0); y < std::min(bottom, frame.height); ++y) {
+    for (int x = std::max(left, 0); x < std::min(right, frame.width); ++x) {
+      if (frame.at(x, y) >> 24 != 0xff) return false;
+    }
+  }
+  return true;
+}
+
+// Marks a frame without transparency, which can be drawn without blending: all of it, or the
+// middle of a sliced frame. Filtering reads a pixel beyond the middle, so that must be opaque too.
+void markOpacity(Element& entry, const Bitmap& frame, const std::vector<long>& slice) {
+  if (isOpaque(frame, 0, 0, frame.width, frame.height)) return entry.set("opaque", "all");
+  if (slice.empty()) return;
+  const int left = static_cast<int>(slice[0]) - 1;
+  const int top = static_cast<int>(slice[1]) - 1;
+  const int right = frame.width - static_cast<int>(slice[2]) + 1;
+  const int bottom = frame.height - static_cast<int>(slice[3]) + 1;
+  if (left + 2 < right && top + 2 < bottom && isOpaque(frame, left, top, right, bottom)) {
+    entry.set("opaque", "middle");
+  }
 }
 
 Element indexOf(const Layout& layout, const Path& image, double scale) {
@@ -82,8 +105,12 @@ Element indexOf(const Layout& layout, const Path& image, double scale) {
                    {"y", toText(place.y)},
                    {"w", toText(place.width)},
                    {"h", toText(place.height)}}};
-    if (const auto* slice = place.frame.find("slice"))
-      entry.set("slice", scaledSlice(*slice, scale));
+    std::vector<long> slice;
+    if (const auto* given = place.frame.find("slice")) {
+      slice = scaledSlice(*given, scale);
+      entry.set("slice", fmt::format("{}", fmt::join(slice, " ")));
+    }
+    markOpacity(entry, paint(place.frame, scale), slice);
     index.children.push_back(std::move(entry));
   }
   return index;
@@ -123,7 +150,8 @@ std::string sheetImage(const Element& sheet) {
 }
 
 void planSheet(Plan& plan, const Element& sheet) {
-  plan.add(sheet.get("file"), sheetIndex(sheet));
+  // The index tells which frames are opaque, so it too is worth keeping.
+  plan.add(sheet.get("file"), sheet.toXml(), [sheet] { return sheetIndex(sheet); });
   plan.add(imageFileOf(sheet), sheet.toXml(), [sheet] { return sheetImage(sheet); });
 }
 

@@ -6,12 +6,17 @@
 #include "drive/Script.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Director.h"
 
 namespace {
 
 void play(const drive::Options& options, std::istream& script) {
   drive::Driver driver(options);
   drive::runScript(driver, script, std::cout);
+  // As the game itself would exit.
+  if (const int status = engine::Director::getInstance()->getExitStatus(); status != 0) {
+    throw std::runtime_error(fmt::format("the game ended with status {}", status));
+  }
   if (const auto& missing = driver.game().missing(); !missing.empty()) {
     throw std::runtime_error(fmt::format("the game missed {}", fmt::join(missing, ", ")));
   }

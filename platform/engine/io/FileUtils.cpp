@@ -48,6 +48,14 @@ void FileUtils::setWritablePath(const fs::path& folder) {
   if (error) logError("cannot make the folder {}: {}", m_writablePath, error.message());
 }
 
+bool FileUtils::isWritable() {
+  const fs::path probe = getWritablePath() + ".write-test";
+  if (!writeFile(probe, "")) return false;
+  std::error_code ignored;
+  fs::remove(probe, ignored);
+  return true;
+}
+
 std::string FileUtils::fullPath(const std::string& name) {
   if (auto known = m_found.find(name); known != m_found.end()) return known->second;
   for (const std::string& folder : m_searchPaths) {

@@ -24,6 +24,8 @@ class FileUtils {
   // Ends with a separator and exists. It is $XDG_DATA_HOME/idle-rpg/ unless another was set.
   const std::string& getWritablePath();
   void setWritablePath(const std::filesystem::path& folder);
+  // Whether a file can be written there now.
+  bool isWritable();
 
   // Where the file of that name lies; empty when there is none. An absolute name stands as it is.
   std::string fullPath(const std::string& name);

@@ -19,6 +19,15 @@ Insets readSlice(const XmlElement& frame) {
   return slice;
 }
 
+SpriteFrame::Opacity readOpacity(const XmlElement& frame) {
+  const char* text = frame.Attribute("opaque");
+  if (!text) return SpriteFrame::Opacity::None;
+  const std::string_view opaque(text);
+  return opaque == "all"      ? SpriteFrame::Opacity::Whole
+         : opaque == "middle" ? SpriteFrame::Opacity::Middle
+                              : SpriteFrame::Opacity::None;
+}
+
 }  // namespace
 
 std::optional<FrameTable> readSheet(const std::string& fileName) {
@@ -39,7 +48,7 @@ std::optional<FrameTable> readSheet(const std::string& fileName) {
     const Rect region(frame->FloatAttribute("x"), frame->FloatAttribute("y"),
                       frame->FloatAttribute("w"), frame->FloatAttribute("h"));
     frames[textAttribute(*frame, "name")] =
-        make<SpriteFrame>(texture, region, readSlice(*frame), density);
+        make<SpriteFrame>(texture, region, readSlice(*frame), density, readOpacity(*frame));
   }
   return frames;
 }

@@ -3,8 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
-
-#include "engine/render/QuadBatcher.h"
+#include <climits>
 
 namespace engine {
 namespace {
@@ -25,27 +24,47 @@ std::array<float, 4> cutLines(float start, float length, float firstBorder, floa
 
 Renderer::Renderer()
     : m_batcher(std::make_unique<QuadBatcher>()),
-      m_plain(make<Texture>(1, 1, kWhitePixel.data())) {}
+      m_plain(make<Texture>(1, 1, kWhitePixel.data(), true)) {}
 
 Renderer::~Renderer() = default;
 
 void Renderer::beginFrame(Size visibleSize, const Rect& viewport) {
   m_visibleSize = visibleSize;
   m_viewport = viewport;
-  glViewport(rounded(viewport.minX()), rounded(viewport.minY()), rounded(viewport.size.width),
-             rounded(viewport.size.height));
+  const GLint left = rounded(viewport.minX());
+  const GLint bottom = rounded(viewport.minY());
+  const GLint width = rounded(viewport.size.width);
+  const GLint height = rounded(viewport.size.height);
+  glViewport(left, bottom, width, height);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
-  m_batcher->begin(visibleSize);
+  m_scissors.clear();
+  m_stencilDepth = 0;
+  m_changes.clear();
+  m_batcher->begin(visibleSize, {left, bottom, left + width, bottom + height});
 }
 
-void Renderer::endFrame() { m_batcher->flush(); }
+void Renderer::endFrame() {
+  m_batcher->prepare();
+  size_t sent = 0;
+  for (const Change& change : m_changes) {
+    m_batcher->send(sent, change.batch);
+    sent = change.batch;
+    apply(change);
+  }
+  m_batcher->send(sent, m_batcher->getBatchCount());
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_STENCIL_TEST);
+}
 
 int Renderer::getDrawCalls() const { return m_batcher->getDrawCalls(); }
 
+void Renderer::setCountingPixels(bool counting) { m_batcher->setCounting(counting); }
+
 void Renderer::drawQuads(const Texture* texture, std::span<const Quad> quads,
                          const DrawState& state) {
-  m_batcher->add((texture ? texture : m_plain.get())->getHandle(), quads, state);
+  if (!texture) texture = m_plain.get();
+  m_batcher->add(texture->getHandle(), quads, state, texture->isOpaque());
 }
 
 void Renderer::drawFrame(const SpriteFrame& frame, const Rect& area, const DrawState& state) {
@@ -55,9 +74,11 @@ void Renderer::drawFrame(const SpriteFrame& frame, const Rect& area, const DrawS
 void Renderer::drawFrame(const SpriteFrame& frame, const Rect& area, const Insets& slice,
                          const DrawState& state) {
   const Rect& uv = frame.getUv();
+  const unsigned texture = frame.getTexture()->getHandle();
+  const SpriteFrame::Opacity opacity = frame.getOpacity();
   if (slice == Insets() || area.size == frame.getSize()) {
     const Quad quad = makeQuad(area, uv);
-    return drawQuads(frame.getTexture(), {&quad, 1}, state);
+    return m_batcher->add(texture, {&quad, 1}, state, opacity == SpriteFrame::Opacity::Whole);
   }
 
   const float uPerUnit = uv.size.width / frame.getSize().width;
@@ -74,7 +95,14 @@ void Renderer::drawFrame(const SpriteFrame& frame, const Rect& area, const Inset
         makeQuad({x[column], y[row], x[column + 1] - x[column], y[row + 1] - y[row]},
                  {u[column], v[2 - row], u[column + 1] - u[column], v[3 - row] - v[2 - row]});
   }
-  drawQuads(frame.getTexture(), slices, state);
+  if (opacity == SpriteFrame::Opacity::Middle && slice == frame.getSlice()) {
+    // The slices do not overlap, so the opaque middle may go apart from the borders.
+    constexpr size_t kMiddle = 4;
+    std::swap(slices[kMiddle], slices.back());
+    m_batcher->add(texture, std::span(slices).first(slices.size() - 1), state, false);
+    return m_batcher->add(texture, std::span(slices).last(1), state, true);
+  }
+  m_batcher->add(texture, slices, state, opacity == SpriteFrame::Opacity::Whole);
 }
 
 void Renderer::fillRect(const Rect& area, Color4B color, const DrawState& state) {
@@ -84,54 +112,76 @@ void Renderer::fillRect(const Rect& area, Color4B color, const DrawState& state)
 }
 
 void Renderer::pushScissor(const Rect& area) {
-  m_batcher->flush();
   m_scissors.push_back(m_scissors.empty() ? area : area.intersection(m_scissors.back()));
-  applyScissor();
+  cut({.kind = Change::kScissor, .scissored = true, .scissor = clip()});
 }
 
 void Renderer::popScissor() {
-  m_batcher->flush();
   m_scissors.pop_back();
-  applyScissor();
+  cut({.kind = Change::kScissor, .scissored = !m_scissors.empty(), .scissor = clip()});
 }
 
-void Renderer::applyScissor() {
-  if (m_scissors.empty()) return glDisable(GL_SCISSOR_TEST);
+PixelBox Renderer::clip() const {
+  if (m_scissors.empty()) return {INT_MIN, INT_MIN, INT_MAX, INT_MAX};
   const float scale = m_viewport.size.height / m_visibleSize.height;
   const Rect pixels(m_viewport.origin + m_scissors.back().origin * scale,
                     m_scissors.back().size * scale);
-  const GLint left = rounded(pixels.minX());
-  const GLint bottom = rounded(pixels.minY());
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(left, bottom, rounded(pixels.maxX()) - left, rounded(pixels.maxY()) - bottom);
+  return {rounded(pixels.minX()), rounded(pixels.minY()), rounded(pixels.maxX()),
+          rounded(pixels.maxY())};
+}
+
+// Pictures may hide others only where no stencil limits them.
+void Renderer::cut(Change change) {
+  change.batch = m_batcher->cut(clip(), !m_scissors.empty(), m_stencilDepth == 0);
+  m_changes.push_back(change);
 }
 
 // Each level of nesting has one bit of the stencil buffer; drawing passes where all are set.
 void Renderer::beginStencil(float alphaThreshold, bool inverted) {
-  m_batcher->beginAlphaTest(alphaThreshold);
-  const GLint bit = 1 << m_stencilDepth++;
-  glEnable(GL_STENCIL_TEST);
-  glStencilMask(bit);
-  glClearStencil(inverted ? bit : 0);
-  glClear(GL_STENCIL_BUFFER_BIT);
-  glStencilFunc(GL_NEVER, inverted ? 0 : bit, bit);
-  glStencilOp(GL_REPLACE, GL_KEEP, GL_KEEP);
+  m_batcher->beginAlphaTest(clip(), !m_scissors.empty());
+  m_changes.push_back({.kind = Change::kStencilMask,
+                       .batch = m_batcher->getBatchCount(),
+                       .depth = m_stencilDepth++,
+                       .inverted = inverted,
+                       .threshold = alphaThreshold});
 }
 
 void Renderer::endStencil() {
-  m_batcher->endAlphaTest();
-  applyStencilTest();
+  m_batcher->endAlphaTest(clip(), !m_scissors.empty(), false);
+  m_changes.push_back(
+      {.kind = Change::kStencilTest, .batch = m_batcher->getBatchCount(), .depth = m_stencilDepth});
 }
 
 void Renderer::popStencil() {
-  m_batcher->flush();
   --m_stencilDepth;
-  applyStencilTest();
+  cut({.kind = Change::kStencilTest, .depth = m_stencilDepth});
 }
 
-void Renderer::applyStencilTest() {
-  if (m_stencilDepth == 0) return glDisable(GL_STENCIL_TEST);
-  const GLint bits = (1 << m_stencilDepth) - 1;
+void Renderer::apply(const Change& change) {
+  switch (change.kind) {
+    case Change::kScissor: {
+      if (!change.scissored) return glDisable(GL_SCISSOR_TEST);
+      const PixelBox& box = change.scissor;
+      glEnable(GL_SCISSOR_TEST);
+      return glScissor(box.left, box.bottom, box.right - box.left, box.top - box.bottom);
+    }
+    case Change::kStencilMask: {
+      m_batcher->useThreshold(change.threshold);
+      const GLint bit = 1 << change.depth;
+      glEnable(GL_STENCIL_TEST);
+      glStencilMask(bit);
+      glClearStencil(change.inverted ? bit : 0);
+      glClear(GL_STENCIL_BUFFER_BIT);
+      glStencilFunc(GL_NEVER, change.inverted ? 0 : bit, bit);
+      return glStencilOp(GL_REPLACE, GL_KEEP, GL_KEEP);
+    }
+    case Change::kStencilTest: return applyStencilTest(change.depth);
+  }
+}
+
+void Renderer::applyStencilTest(int depth) {
+  if (depth == 0) return glDisable(GL_STENCIL_TEST);
+  const GLint bits = (1 << depth) - 1;
   glStencilFunc(GL_EQUAL, bits, bits);
   glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
 }

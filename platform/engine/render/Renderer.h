@@ -1,4 +1,5 @@
-// Draws textured quads in as few calls as their order allows.
+// Draws textured quads in as few calls as their order allows. A frame is drawn as a whole when it
+// ends, so that what later pictures hide need not be drawn.
 #pragma once
 
 #include <memory>
@@ -6,11 +7,10 @@
 #include <vector>
 
 #include "engine/render/DrawState.h"
+#include "engine/render/QuadBatcher.h"
 #include "engine/render/SpriteFrame.h"
 
 namespace engine {
-
-class QuadBatcher;
 
 class Renderer {
  public:
@@ -45,9 +45,27 @@ class Renderer {
   // Of the last frame.
   int getDrawCalls() const;
 
+  // For measuring overdraw: from the next frame on, instead of its picture, a pixel's red is the
+  // number of quads blended into it, and its green that of quads written over it.
+  void setCountingPixels(bool counting);
+
  private:
-  void applyScissor();
-  void applyStencilTest();
+  // What changes before the batch at `batch` is sent.
+  struct Change {
+    enum Kind { kScissor, kStencilMask, kStencilTest } kind;
+    size_t batch = 0;
+    bool scissored = false;
+    PixelBox scissor;
+    int depth = 0;  // of the stencils
+    bool inverted = false;
+    float threshold = 0;
+  };
+
+  // The scissor's pixels, or else the window's.
+  PixelBox clip() const;
+  void cut(Change change);
+  void apply(const Change& change);
+  static void applyStencilTest(int depth);
 
   std::unique_ptr<QuadBatcher> m_batcher;
   RefPtr<Texture> m_plain;
@@ -55,6 +73,7 @@ class Renderer {
   Rect m_viewport;
   std::vector<Rect> m_scissors;
   int m_stencilDepth = 0;
+  std::vector<Change> m_changes;  // kept between frames for their memory
 };
 
 }  // namespace engine

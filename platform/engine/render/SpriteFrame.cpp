@@ -5,11 +5,13 @@ namespace engine {
 SpriteFrame::SpriteFrame(Texture* texture)
     : SpriteFrame(texture, {{}, {texture->getWidth(), texture->getHeight()}}) {}
 
-SpriteFrame::SpriteFrame(Texture* texture, Rect region, Insets slice, float density)
+SpriteFrame::SpriteFrame(Texture* texture, Rect region, Insets slice, float density,
+                         Opacity opacity)
     : m_texture(texture),
       m_size(region.size / density),
       m_slice{slice.left / density, slice.top / density, slice.right / density,
-              slice.bottom / density} {
+              slice.bottom / density},
+      m_opacity(opacity) {
   const Size whole(texture->getWidth(), texture->getHeight());
   m_uv = {region.minX() / whole.width, region.minY() / whole.height,
           region.size.width / whole.width, region.size.height / whole.height};

@@ -11,8 +11,13 @@ class SpriteFrame : public Ref {
   // The whole texture, one pixel to a design unit.
   explicit SpriteFrame(Texture* texture);
 
+  // Which part of a picture has no transparency, as the sheet tells: the middle lies between the
+  // slice's borders.
+  enum class Opacity { None, Middle, Whole };
+
   // `region` and `slice` are in pixels, y from the top; a design unit takes `density` pixels.
-  SpriteFrame(Texture* texture, Rect region, Insets slice = {}, float density = 1);
+  SpriteFrame(Texture* texture, Rect region, Insets slice = {}, float density = 1,
+              Opacity opacity = Opacity::None);
 
   Texture* getTexture() const { return m_texture; }
   const Rect& getUv() const { return m_uv; }
@@ -21,11 +26,15 @@ class SpriteFrame : public Ref {
   Size getSize() const { return m_size; }
   const Insets& getSlice() const { return m_slice; }
 
+  // Those of an opaque texture are opaque whatever their sheet says.
+  Opacity getOpacity() const { return m_texture->isOpaque() ? Opacity::Whole : m_opacity; }
+
  private:
   RefPtr<Texture> m_texture;
   Rect m_uv;
   Size m_size;
   Insets m_slice;
+  Opacity m_opacity;
 };
 
 }  // namespace engine

@@ -14,10 +14,11 @@ namespace {
 
 int g_liveCount = 0;
 
-Surface decode(const std::string& path) {
+// Opaque when the file has no alpha channel.
+Surface decode(const std::string& path, bool& opaque) {
   Surface image(IMG_Load(path.c_str()));
   if (!image) return nullptr;
-  const bool opaque = image->format->format == SDL_PIXELFORMAT_RGB24;
+  opaque = image->format->format == SDL_PIXELFORMAT_RGB24;
   if (image->format->format != SDL_PIXELFORMAT_RGBA32) {
     image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
@@ -30,7 +31,8 @@ Surface decode(const std::string& path) {
 
 }  // namespace
 
-Texture::Texture(int width, int height, const uint8_t* pixels) : m_width(width), m_height(height) {
+Texture::Texture(int width, int height, const uint8_t* pixels, bool opaque)
+    : m_width(width), m_height(height), m_opaque(opaque) {
   ++g_liveCount;
   const std::vector<uint8_t> blank(pixels ? 0 : static_cast<size_t>(width) * height * 4);
   glGenTextures(1, &m_handle);
@@ -49,12 +51,13 @@ Texture::~Texture() {
 }
 
 RefPtr<Texture> Texture::load(const std::string& fileName) {
-  const Surface image = decode(FileUtils::getInstance()->fullPath(fileName));
+  bool opaque = false;
+  const Surface image = decode(FileUtils::getInstance()->fullPath(fileName), opaque);
   if (!image) {
     logMissing("image", fileName);
     return nullptr;
   }
-  return make<Texture>(image->w, image->h, static_cast<const uint8_t*>(image->pixels));
+  return make<Texture>(image->w, image->h, static_cast<const uint8_t*>(image->pixels), opaque);
 }
 
 void Texture::update(int x, int y, int width, int height, const uint8_t* pixels) {

@@ -10,8 +10,9 @@ namespace engine {
 
 class Texture : public Ref {
  public:
-  // Transparent when no pixels are given.
-  Texture(int width, int height, const uint8_t* pixels = nullptr);
+  // Transparent when no pixels are given. An opaque texture promises that every pixel's alpha is
+  // full, so that it may be drawn without blending.
+  Texture(int width, int height, const uint8_t* pixels = nullptr, bool opaque = false);
   ~Texture() override;
 
   // Reads a PNG or JPEG file, without caching; null, and logged, when that fails.
@@ -22,6 +23,7 @@ class Texture : public Ref {
   int getWidth() const { return m_width; }
   int getHeight() const { return m_height; }
   unsigned getHandle() const { return m_handle; }
+  bool isOpaque() const { return m_opaque; }
 
   static int liveCount();
 
@@ -29,6 +31,7 @@ class Texture : public Ref {
   int m_width;
   int m_height;
   unsigned m_handle = 0;
+  bool m_opaque;
 };
 
 }  // namespace engine

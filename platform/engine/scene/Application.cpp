@@ -66,7 +66,7 @@ int Application::run() {
     std::this_thread::sleep_for(std::chrono::duration<double>(nextStep - Clock::steadySeconds()));
   }
   director.closeWindow();
-  return EXIT_SUCCESS;
+  return director.getExitStatus();
 }
 
 void Application::handleEvents() {

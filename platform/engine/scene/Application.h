@@ -14,7 +14,7 @@ class Application {
   virtual void applicationWillEnterForeground() = 0;
 
   // Launches, then steps sixty times a second until the window closes or the director ends.
-  // Returns the process's exit code.
+  // Returns the process's exit code: the director's, or a failure when the launch failed.
   int run();
 
  private:

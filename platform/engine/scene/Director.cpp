@@ -46,6 +46,7 @@ void Director::reset() {
   ImageCache::getInstance()->clear();
   m_animating = true;
   m_ended = false;
+  m_exitStatus = 0;
 }
 
 void Director::setDesignSize(Size size) {

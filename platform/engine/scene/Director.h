@@ -43,6 +43,7 @@ class Director {
 
   void draw();
   int getDrawCalls() const;
+  Renderer* getRenderer() const { return m_renderer.get(); }
   // Draws, and returns what the window then shows.
   Picture capture();
 
@@ -51,9 +52,14 @@ class Director {
   void startAnimation() { m_animating = true; }
   bool isAnimating() const { return m_animating; }
 
-  // Asks the application's loop to stop after this frame.
-  void end() { m_ended = true; }
+  // Asks the application's loop to stop after this frame. The process exits with the status, or
+  // with a failure that an earlier call gave.
+  void end(int status = 0) {
+    m_ended = true;
+    if (status != 0) m_exitStatus = status;
+  }
   bool hasEnded() const { return m_ended; }
+  int getExitStatus() const { return m_exitStatus; }
 
   // Takes the scene down and frees the pictures; the window stays for the next scene.
   void reset();
@@ -77,6 +83,7 @@ class Director {
   uint64_t m_frameCount = 0;
   bool m_animating = true;
   bool m_ended = false;
+  int m_exitStatus = 0;
 };
 
 inline Size visibleSize() { return Director::getInstance()->getVisibleSize(); }

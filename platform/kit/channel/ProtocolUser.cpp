@@ -2,38 +2,97 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <random>
-#include <sstream>
 
+#include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/FileUtils.h"
 
 namespace kit {
 
 using engine::FileUtils;
+namespace fs = std::filesystem;
 
 namespace {
+
+// Three random 32-bit numbers in lower-case hexadecimal, and nothing else.
+constexpr size_t kUserIdLength = 24;
+// Room for the white space that an editor may leave around it; a longer file is not read.
+constexpr uintmax_t kLargestUserIdFile = 64;
+// Earlier copies set aside are kept: any of them may hold the id of a role.
+constexpr int kMostSetAside = 100;
 
 std::string randomUserId() {
   std::random_device random;
   return fmt::format("{:08x}{:08x}{:08x}", random(), random(), random());
 }
 
+bool isUserId(std::string_view text) {
+  return text.size() == kUserIdLength && std::ranges::all_of(text, [](char letter) {
+           return (letter >= '0' && letter <= '9') || (letter >= 'a' && letter <= 'f');
+         });
+}
+
+// The id that the file holds; nothing when the file is damaged.
+std::optional<std::string> readUserId(const fs::path& file) {
+  std::error_code error;
+  if (!fs::is_regular_file(file, error) || fs::file_size(file, error) > kLargestUserIdFile) {
+    return std::nullopt;
+  }
+  const std::string text = FileUtils::getInstance()->readFile(file).value_or("");
+  constexpr std::string_view kSpace = " \t\r\n";
+  const size_t first = text.find_first_not_of(kSpace);
+  if (first == std::string::npos) return std::nullopt;
+  std::string id = text.substr(first, text.find_last_not_of(kSpace) + 1 - first);
+  if (!isUserId(id)) return std::nullopt;
+  return id;
+}
+
+// Moves the file to the first free name of user-id.damaged, user-id.damaged-2, ...; returns the
+// new name, or nothing when it could not be moved.
+std::optional<fs::path> setAside(const fs::path& file) {
+  for (int copy = 1; copy <= kMostSetAside; ++copy) {
+    fs::path aside = file;
+    aside += copy == 1 ? ".damaged" : fmt::format(".damaged-{}", copy);
+    std::error_code error;
+    if (fs::symlink_status(aside, error).type() != fs::file_type::not_found) continue;
+    fs::rename(file, aside, error);
+    if (error) return std::nullopt;
+    return aside;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void ProtocolUser::login() {
-  FileUtils* files = FileUtils::getInstance();
-  const std::string file = files->getWritablePath() + std::string(engine::data_folder::kUserId);
-  std::string userId;
-  std::istringstream(files->readFile(file).value_or("")) >> userId;
-  if (userId.empty()) {
+  const fs::path file =
+      FileUtils::getInstance()->getWritablePath() + std::string(engine::data_folder::kUserId);
+  m_setAside.clear();
+  std::error_code error;
+  std::optional<std::string> userId;
+  if (fs::symlink_status(file, error).type() != fs::file_type::not_found) {
+    userId = readUserId(file);
+    if (!userId) {
+      const std::optional<fs::path> aside = setAside(file);
+      if (!aside) {
+        return report(UserActionResultCode::LoginFailed, "the damaged user id is in the way");
+      }
+      engine::logWarning("{} is damaged and was set aside as {}", file.string(), aside->string());
+      m_setAside = aside->string();
+    }
+  }
+  if (!userId) {
     userId = randomUserId();
     // A role made under an id that was not kept could never be found again.
-    if (!FileUtils::writeFile(file, userId, FileUtils::Access::OwnerOnly)) {
+    if (!FileUtils::writeFile(file, *userId, FileUtils::Access::OwnerOnly)) {
       return report(UserActionResultCode::LoginFailed, "the user id cannot be stored");
     }
   }
-  m_userId = userId;
+  m_userId = *userId;
   report(UserActionResultCode::LoginSucceeded, "");
 }
 

@@ -1,4 +1,5 @@
-// The sales channel's user plug-in. This one signs in a guest, made once for each writable folder.
+// The sales channel's user plug-in. This one signs in a guest, made once for each writable folder
+// and kept there in the file user-id.
 #pragma once
 
 #include <string>
@@ -26,13 +27,18 @@ class ProtocolUser {
  public:
   void setActionListener(UserActionListener* listener) { m_listener = listener; }
 
-  // The listener has heard the result when this returns.
+  // The listener has heard the result when this returns. A damaged user-id is set aside, and a new
+  // guest signs in.
   void login();
 
   // Empty until a login has succeeded. It is the player's only credential: keep it out of logs.
   const std::string& getUserID() const { return m_userId; }
 
   int getPluginId() const { return kGuestPluginId; }
+
+  // Where the last login set a damaged user-id aside, so that its role can be found again; empty
+  // when it did not.
+  const std::string& getSetAside() const { return m_setAside; }
 
  private:
   static constexpr int kGuestPluginId = 1;
@@ -41,6 +47,7 @@ class ProtocolUser {
 
   UserActionListener* m_listener = nullptr;
   std::string m_userId;
+  std::string m_setAside;
 };
 
 }  // namespace kit

@@ -32,6 +32,23 @@ std::string channelId() { return kit::AgentManager::getInstance()->getChannelId(
 
 void endApplication() { Director::getInstance()->end(); }
 
+// Nothing that the player did would be kept, nor could an update be unpacked.
+void endOnUnwritableFolder() {
+  const std::string message =
+      language("loginFolderUnwritable", FileUtils::getInstance()->getWritablePath());
+  KZConfirmationBoxView::create(language("PopupViewTitle1"), message,
+                                [](bool, Node*) { Director::getInstance()->end(EXIT_FAILURE); });
+}
+
+// The new guest may go on, or the player may end the game to bring the old id back.
+void tellGuestIdSetAside(const std::string& aside) {
+  const std::string name = std::filesystem::path(aside).filename();
+  KZConfirmationBoxView::create(language("PopupViewTitle1"), language("loginGuestIdDamaged", name),
+                                [](bool accepted, Node*) {
+                                  if (!accepted) endApplication();
+                                });
+}
+
 std::string randomName() {
   std::string name;
   for (int part = 0; part < kPartsOfAName; ++part) {
@@ -86,6 +103,8 @@ void KZLoginController::listenToServer() {
     // The connection of an earlier, logged-off role may close at any time.
     if (m_signingIn) returnToServerChoice("loginConnectionFailed");
   });
+  listen(PluginChannel::kGuestIdSetAsideEvent,
+         [](const Event& event) { tellGuestIdSetAside(*event.data<std::string>()); });
   listen("create_player_event", [this] { on_CREATE_PLAYER_EVENT(); });
   listen("player_login_success_event", on_PLAYER_LOGIN_SUCCESS_EVENT);
   listen("get_player_list_info_sccuss_event", hideWait);
@@ -102,6 +121,7 @@ void KZLoginController::onEnter() {
 
 void KZLoginController::onEnterTransitionDidFinish() {
   Scene::onEnterTransitionDidFinish();
+  if (!FileUtils::getInstance()->isWritable()) return endOnUnwritableFolder();
   onRequestCheckVersion();
 }
 

@@ -1,0 +1,179 @@
+// A client that sends request after request and reads none of the replies must neither keep the
+// server from the other players nor fill its memory.
+#include <sys/socket.h>
+
+#include <atomic>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core/buffers_to_string.hpp>
+#include <boost/beast/websocket.hpp>
+#include <thread>
+
+#include "protocol/PackFlag.h"
+#include "tests/server/TestClient.h"
+#include "tests/support/HeapInUse.h"
+
+namespace server {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+std::string requestFrame(MsgType type, const std::string& body = {}) {
+  MsgPackage envelope;
+  envelope.set_msg_type(type);
+  envelope.set_msg_body(body);
+  return static_cast<char>(kRequestFrame) + envelope.SerializeAsString();
+}
+
+// A player on a thread of its own, over a real socket, as the server's other clients are: it
+// makes a role, then plays. The server is polled on the test's thread meanwhile.
+class Peer {
+ public:
+  Peer(uint16_t port, const std::string& name, std::function<void(Peer&)> play)
+      : m_thread([this, port, name, play = std::move(play)] { run(port, name, play); }) {}
+
+  ~Peer() {
+    m_stopping = true;
+    if (const int socket = m_socket; socket >= 0) ::shutdown(socket, SHUT_RDWR);
+    m_thread.join();
+  }
+
+  bool stopping() const { return m_stopping; }
+  // Once its role is made.
+  bool ready() const { return m_ready; }
+  bool ended() const { return m_ended; }
+  // From asking for the role to its creation, in wall time.
+  double creationSeconds() const { return m_creationSeconds; }
+
+  void send(const std::string& frame) { m_stream->write(asio::buffer(frame)); }
+
+  // The code of the next reply; keep-alives are let by.
+  ReplyCode receive() {
+    beast::flat_buffer frame;
+    do {
+      frame.clear();
+      m_stream->read(frame);
+    } while (!m_stream->got_binary());
+    return static_cast<ReplyCode>(
+        parseBody<MsgPackage>(beast::buffers_to_string(frame.data())).msg_res_code());
+  }
+
+ private:
+  void run(uint16_t port, const std::string& name, const std::function<void(Peer&)>& play) {
+    try {
+      asio::io_context io;
+      beast::websocket::stream<asio::ip::tcp::socket> stream(io);
+      m_stream = &stream;
+      stream.next_layer().connect({asio::ip::make_address("127.0.0.1"), port});
+      m_socket = stream.next_layer().native_handle();
+      stream.handshake("127.0.0.1", "/");
+      stream.binary(true);
+      send(std::string{static_cast<char>(kHelloFrame), '1'});
+
+      gameproto::ReqCreateRole role;
+      role.set_account(name);
+      role.set_role_name(name);
+      role.set_icon(1);
+      role.set_sex(1);
+      const Clock::time_point asked = Clock::now();
+      send(requestFrame(Msg_Create_Player_Req, role.SerializeAsString()));
+      const ReplyCode created = receive();
+      m_creationSeconds = Seconds(Clock::now() - asked).count();
+      if (created == ReplyCode::RoleCreated) {
+        m_ready = true;
+        play(*this);
+      }
+    } catch (const boost::system::system_error&) {
+      // Dropped by the server, or stopped by the test.
+    }
+    m_ended = true;
+  }
+
+  beast::websocket::stream<asio::ip::tcp::socket>* m_stream = nullptr;
+  std::atomic<int> m_socket = -1;
+  std::atomic<double> m_creationSeconds = 0;
+  std::atomic<bool> m_ready = false;
+  std::atomic<bool> m_stopping = false;
+  std::atomic<bool> m_ended = false;
+  std::thread m_thread;
+};
+
+// The most heap in use while it lives, sampled a few hundred times a second.
+class HeapPeak {
+ public:
+  HeapPeak()
+      : m_thread([this](const std::stop_token& stop) {
+          while (!stop.stop_requested()) {
+            size_t seen = m_peak;
+            const size_t now = heapInUse();
+            while (now > seen && !m_peak.compare_exchange_weak(seen, now)) {
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+          }
+        }) {}
+
+  size_t bytes() const { return m_peak; }
+
+ private:
+  std::atomic<size_t> m_peak = heapInUse();
+  std::jthread m_thread;
+};
+
+TEST(FloodTest, AClientThatNeverReadsHoldsUpNoOtherPlayerAndFillsNoMemory) {
+  constexpr int kFloodRequests = 300'000;
+  constexpr int kRoleRequests = 10;
+  constexpr auto kBetweenRequests = std::chrono::milliseconds(100);
+  constexpr auto kPatience = std::chrono::milliseconds(10);
+  constexpr double kPromptSeconds = 0.5;
+  constexpr size_t kBoundedBytes = 32 << 20;
+
+  GameServer server({});
+  const auto pollUntil = [&](const std::function<bool()>& done) {
+    for (const Clock::time_point start = Clock::now();
+         !done() && Clock::now() - start < std::chrono::minutes(5);) {
+      server.poll(kPatience);
+    }
+  };
+  const size_t heapBefore = heapInUse();
+  const HeapPeak heap;
+
+  std::atomic<int> flooded = 0;
+  const Peer flooder(server.port(), "Flood", [&](Peer& self) {
+    const std::string ask = requestFrame(Msg_Get_Player_List_Info_Req);
+    for (; flooded < kFloodRequests && !self.stopping(); ++flooded) self.send(ask);
+    // Closing would tell the server to forget the rest.
+    while (!self.stopping()) std::this_thread::sleep_for(kPatience);
+  });
+  pollUntil([&] { return flooder.ready() || flooder.ended(); });
+  ASSERT_TRUE(flooder.ready());
+  // Long enough for its requests to fill the socket.
+  std::this_thread::sleep_for(kBetweenRequests);
+
+  std::vector<double> answeredIn;
+  const Peer player(server.port(), "Player", [&](Peer& self) {
+    answeredIn.push_back(self.creationSeconds());
+    for (int request = 0; request < kRoleRequests; ++request) {
+      const Clock::time_point asked = Clock::now();
+      self.send(requestFrame(Msg_Get_Player_List_Info_Req));
+      while (self.receive() != ReplyCode::LoginData) {
+      }
+      answeredIn.push_back(Seconds(Clock::now() - asked).count());
+      std::this_thread::sleep_for(kBetweenRequests);
+    }
+  });
+  pollUntil([&] { return player.ended(); });
+
+  ASSERT_EQ(answeredIn.size(), kRoleRequests + 1);
+  const double slowest = std::ranges::max(answeredIn);
+  const double grownMegabytes = (heap.bytes() - heapBefore) / double(1 << 20);
+  testing::Test::RecordProperty("slowest_role_request_ms", std::to_string(slowest * 1000));
+  testing::Test::RecordProperty("heap_growth_mb", std::to_string(grownMegabytes));
+  testing::Test::RecordProperty("flood_requests_sent", std::to_string(flooded));
+  EXPECT_LT(slowest, kPromptSeconds);
+  EXPECT_LT(heap.bytes() - heapBefore, kBoundedBytes) << grownMegabytes << " MB";
+}
+
+}  // namespace
+}  // namespace server
