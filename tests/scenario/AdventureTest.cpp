@@ -50,6 +50,20 @@ TEST_F(AdventureTest, AWinOpensTheNextStageAndPaysItsReward) {
   until("GameCopyBadge1");
 }
 
+// Counts that a lying server may send are told without overflowing.
+TEST_F(AdventureTest, ExtremeCountsStillShow) {
+  loginVeteran();
+  editRole([](server::Role& role) {
+    gameobj::CopyInfo& vault = *role.state.add_copies();
+    vault.set_copy_type(_COPY_TYPE::Gold);
+    vault.set_challenge_count(987'654'321);
+    vault.set_buy_count(0x8000'0003u);
+  });
+  open();
+  tap(kFirstCard);
+  node(kChallengesLeft);
+}
+
 TEST_F(AdventureTest, ALossCostsAChallengeAndMoreAreBoughtUpToTheLimit) {
   loginVeteran();
   editRole([](server::Role& role) {

@@ -1,5 +1,7 @@
 #include "view/mode/KZAdventureCopyView.h"
 
+#include <limits>
+
 #include "view/battle/KZHeroSkeleton.h"
 #include "view/mode/KZBossInfoView.h"
 
@@ -33,7 +35,11 @@ IntervalAction* wobble() {
 }  // namespace
 
 int remainingChallenges(_COPY_TYPE::Enum type, int allowance) {
-  return player()->getCopyBuyCount(type) + allowance - player()->getCopyChanllengeCount(type);
+  // Widened, since the server's counts may be anything.
+  const int64_t left =
+      int64_t{player()->getCopyBuyCount(type)} + allowance - player()->getCopyChanllengeCount(type);
+  return static_cast<int>(
+      std::clamp<int64_t>(left, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 bool KZAdventureCopyView::init(Size size, _COPY_TYPE::Enum type) {
