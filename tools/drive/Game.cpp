@@ -68,10 +68,7 @@ void Game::step() {
   Director& director = *Director::getInstance();
   if (director.isAnimating()) {
     director.step();
-    if (m_options.shown) {
-      director.draw();
-      director.getWindow()->present();
-    }
+    if (m_options.shown && director.draw()) director.getWindow()->present();
   } else {
     Clock::advance(kFrameSeconds);
   }

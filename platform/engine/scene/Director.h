@@ -41,7 +41,9 @@ class Director {
   void step();
   uint64_t getFrameCount() const { return m_frameCount; }
 
-  void draw();
+  // Returns whether the frame was sent, and so has to be presented: one that repeats the frame
+  // sent last is not, as the window still shows that.
+  bool draw();
   int getDrawCalls() const;
   Renderer* getRenderer() const { return m_renderer.get(); }
   // Draws, and returns what the window then shows.
