@@ -18,7 +18,7 @@ constexpr Size kUsualSize{540, 960};
 // Without a GPU, the software renderer draws with a thread for each core unless it is told
 // otherwise. Measured in a real window (docs/performance.md), fewer than this lost frames on a
 // busy machine, and more kept no more frames and spared no cores. A player's own setting stands.
-constexpr int kMostRendererThreads = 6;
+constexpr int kMostRendererThreads = 4;
 constexpr float kShareOfScreen = 0.92f;  // leaves room for the title bar
 
 Size sizeThatFitsTheScreen() {
