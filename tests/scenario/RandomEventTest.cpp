@@ -84,8 +84,10 @@ TEST_F(RandomEventTest, AFillerOrAnUnknownEventComesToRestAndLeadsNowhere) {
   expect("Text_RandStartValue",
          fmt::format("({}{})", language("lave"), player()->getRandEventVal()));
 
-  // The machine draws again from where it stopped.
+  // The machine draws again from where it stopped, and tells its name only once at rest.
   tap("Button_RandStart");
+  wait(1);
+  EXPECT_FALSE(shows("Text_RandNameMid"));
   until("view_boss_info_kz");
 }
 

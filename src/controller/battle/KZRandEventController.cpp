@@ -122,7 +122,7 @@ void KZRandEventController::onTouchBossInfoRight() {
 }
 
 void KZRandEventController::onDoEventTouch() {
-  if (!std::exchange(m_ready, false)) return;
+  if (!m_event || !std::exchange(m_ready, false)) return;
   PBRandomEventData request;
   request.set_event_id(m_event->id);
   sendAndWait(Msg_Do_Random_Event_Req, request);

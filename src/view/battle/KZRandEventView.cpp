@@ -56,6 +56,8 @@ void KZRandEventView::setRandSelect(const std::string& name) {
 
 void KZRandEventView::onStartRandAnimate() {
   showButtons(false);
+  // A filler leaves its name up; the next draw's name must not show before the roll ends.
+  setShown("Text_RandNameMid", false);
   scheduleUpdate();
   const float width = m_leftDoor->getContentSize().width;
   const float y = m_leftDoorHome.y;
