@@ -11,9 +11,10 @@
 // A reply of the version check, the server list or the rankings; each is a few kilobytes.
 inline constexpr size_t kMostServiceReplyBytes = size_t{4} << 20;
 
-// Such a reply comes whole within the patience of the wait overlay, as a game server's would.
+// Such a reply comes whole within the patience of the wait overlay, as a game server's would. It
+// ends a second sooner, so that a late service behind the overlay is not taken for a lost server.
 inline constexpr std::chrono::milliseconds kServiceReplyDeadline{
-    static_cast<long>(KZCommon::kWaitPatience * 1000)};
+    static_cast<long>((KZCommon::kWaitPatience - 1) * 1000)};
 
 inline constexpr engine::HttpLimits kServiceReplyLimits{kMostServiceReplyBytes,
                                                         kServiceReplyDeadline};

@@ -245,8 +245,10 @@ void KZLoginController::onPlayerLogin(const std::string& account) {
   showWait();
   m_signingIn = true;
   player()->setServerId(server.id);
-  // The time of day spreads the players over the gateways.
-  const auto& gateway = server.agents[Clock::nowMilliseconds() % server.agents.size()];
+  // The microseconds of the time of day spread the players over the gateways.
+  constexpr int64_t kMicrosecondsASecond = 1'000'000;
+  const int64_t microseconds = Clock::nowMicroseconds() % kMicrosecondsASecond;
+  const auto& gateway = server.agents[microseconds % server.agents.size()];
   KZSocketClient::getInstance()->greet(server.id);
   KZSocketClient::getInstance()->startWebsocket(gateway.address);
 }
