@@ -1,7 +1,8 @@
 #!/bin/bash
 # What the game costs while each screen stands open in a real window under Xvfb, beside an empty
 # window of the same size in the same run: cores (the CPU time of all of the process's threads over
-# the wall time, read from /proc), frames a second and resident memory. The empty window is
+# the wall time, read from /proc), frames a second, resident memory, and the share of frames sent
+# (one that repeats the picture shown is not). The empty window is
 # measured before the screens and after them; each screen's cores are also given as a ratio to
 # the mean of the two. LP_NUM_THREADS, when set, holds for the game and the empty window alike.
 #
@@ -44,17 +45,18 @@ resident_mb() { awk '/^VmRSS/ { printf "%.0f", $2 / 1024 }' "/proc/$1/status"; }
 measure() {
   coproc cost { exec "$programs/idle-rpg-window-cost" --size "$size" --seconds "$seconds" \
     --data-dir "$folder" "$@"; }
-  local pid=$cost_PID word rest name first start frames wall
+  local pid=$cost_PID word rest name first start frames wall sent
   while read -r -u "${cost[0]}" word rest; do
     case $word in
       shown)
         name=$rest first=$(ticks "$pid") start=$EPOCHREALTIME
         ;;
       frames)
-        read -r frames _ wall <<<"$rest"
+        read -r frames _ wall _ sent <<<"$rest"
         awk -v n="$name" -v t="$(($(ticks "$pid") - first))" -v hz="$ticks_per_second" \
-          -v s="$start" -v e="$EPOCHREALTIME" -v f="$frames" -v w="$wall" -v m="$(resident_mb "$pid")" \
-          'BEGIN { printf "%s\t%.2f\t%.1f\t%d\n", n, t / hz / (e - s), f / w, m }'
+          -v s="$start" -v e="$EPOCHREALTIME" -v f="$frames" -v w="$wall" -v d="$sent" \
+          -v m="$(resident_mb "$pid")" \
+          'BEGIN { printf "%s\t%.2f\t%.1f\t%d\t%.0f\n", n, t / hz / (e - s), f / w, m, 100 * d / f }'
         echo >&"${cost[1]}"
         ;;
     esac
@@ -68,13 +70,14 @@ echo "load before: $(cut -d' ' -f1-3 /proc/loadavg); LP_NUM_THREADS=${LP_NUM_THR
   measure "$@"
   measure "empty window"
 } | awk -F'\t' '
-  { name[NR] = $1; cores[NR] = $2; fps[NR] = $3; mb[NR] = $4 }
+  { name[NR] = $1; cores[NR] = $2; fps[NR] = $3; mb[NR] = $4; sent[NR] = $5 }
   $1 == "empty window" { empty += $2 / 2; emptyFps += $3 / 2 }
   END {
-    printf "%-20s %6s %9s %6s %8s %6s\n", "screen", "cores", "/ empty", "fps", "/ empty", "MB"
+    printf "%-20s %6s %9s %6s %8s %6s %6s\n", "screen", "cores", "/ empty", "fps", "/ empty", "MB",
+      "sent"
     for (i = 1; i <= NR; ++i) {
-      printf "%-20s %6.2f %8.1f× %6.1f %7.2f× %6d\n", name[i], cores[i], cores[i] / empty, fps[i],
-        fps[i] / emptyFps, mb[i]
+      printf "%-20s %6.2f %8.1f× %6.1f %7.2f× %6d %5d%%\n", name[i], cores[i], cores[i] / empty,
+        fps[i], fps[i] / emptyFps, mb[i], sent[i]
     }
   }'
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -30,9 +30,9 @@ double since(Clock::time_point start) {
 }
 
 // Then waits for a line, so that the script reads what the process holds before it goes on.
-void report(uint64_t frames, Clock::time_point start) {
+void report(uint64_t frames, uint64_t sent, Clock::time_point start) {
   const double wall = since(start);
-  std::cout << "frames " << frames << " seconds " << wall << std::endl;
+  std::cout << "frames " << frames << " seconds " << wall << " sent " << sent << std::endl;
   std::string line;
   std::getline(std::cin, line);
 }
@@ -50,7 +50,7 @@ int showEmptyWindow(engine::Size size, double seconds) {
     next = std::max(next + lasting(engine::kFrameSeconds), Clock::now());
     std::this_thread::sleep_until(next);
   }
-  report(frames, start);
+  report(frames, frames, start);
   return EXIT_SUCCESS;
 }
 
@@ -72,9 +72,11 @@ void standOn(drive::Driver& driver, const bench::Screen& screen, double seconds)
   driver.wait(1);
   std::cout << "shown " << screen.name << std::endl;
   const auto start = Clock::now();
-  const uint64_t first = engine::Director::getInstance()->getFrameCount();
+  const engine::Director& director = *engine::Director::getInstance();
+  const uint64_t first = director.getFrameCount();
+  const uint64_t firstSent = director.getFramesSent();
   while (Clock::now() - start < lasting(seconds)) driver.step();
-  report(engine::Director::getInstance()->getFrameCount() - first, start);
+  report(director.getFrameCount() - first, director.getFramesSent() - firstSent, start);
   for (const std::string& step : screen.after) driver.tap(step);
 }
 

@@ -187,6 +187,19 @@ TEST_F(HidingTest, AnOpaqueCoverHidesOnlyWhatLiesWhollyBeneathIt) {
   EXPECT_EQ(colorAt({650, 520}), kRed);
 }
 
+// The hub's fight goes on beneath the screens that cover it, and should not make them drawn again.
+TEST_F(HidingTest, WhatMovesWhollyBeneathACoverLeavesTheFrameRepeated) {
+  Sprite* hidden = scene()->addChild(box("red.png", {250, 250, 100, 100}));
+  scene()->addChild(box("solid", kCover));
+  Director& director = *Director::getInstance();
+  director.draw();
+  hidden->setPosition(hidden->getPosition() + Vec2{30, 20});
+  hidden->setColor({255, 100, 100});
+  EXPECT_FALSE(director.draw());
+  hidden->setPosition({150, 150});  // now partly beside the cover
+  EXPECT_TRUE(director.draw());
+}
+
 // A picture partly beneath the cover is drawn only around it, each pixel once and as before.
 TEST_F(HidingTest, OfAPicturePartlyBeneathACoverOnlyWhatLiesAroundItIsDrawn) {
   scene()->addChild(box("red.png", {100, 100, 600, 600}))->setRotation(180);

@@ -273,9 +273,10 @@ void QuadBatcher::hide(const PixelBox& cover) {
       continue;
     }
     Batch& batch = m_batches[drawing.batch];
-    // A quad without area gives no pixels.
+    // A quad without area gives no pixels, and one that is all zeros gives the same as before
+    // however what it hides moves.
     for (size_t quad = drawing.first; quad < drawing.first + drawing.count; ++quad) {
-      for (Vertex& corner : batch.quads[quad]) corner.position = batch.quads[quad][0].position;
+      batch.quads[quad].fill(Vertex{});
     }
     batch.hidden += drawing.count;
     drawing.count = 0;

@@ -120,7 +120,9 @@ bool Director::draw() {
     const float darkness = 1 - std::min(1.f, std::abs(2 * m_fadeElapsed / m_fadeSeconds - 1));
     m_renderer->fillRect({{}, m_visibleSize}, {kBlack, static_cast<uint8_t>(255 * darkness)}, {});
   }
-  return m_renderer->endFrame();
+  const bool sent = m_renderer->endFrame();
+  if (sent) ++m_framesSent;
+  return sent;
 }
 
 int Director::getDrawCalls() const { return m_renderer->getDrawCalls(); }
