@@ -4,44 +4,23 @@
 #pragma once
 
 #include <fmt/format.h>
-#include <netinet/in.h>
 #include <openssl/evp.h>
 #include <openssl/sha.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
-#include <stdexcept>
 #include <string>
 #include <thread>
 
 #include "engine/core/Scheduler.h"
+#include "tests/net/LoopbackPeer.h"
 #include "tests/net/Memory.h"
 
 class FloodingPeer {
  public:
   FloodingPeer(std::string answer, std::string message, int count)
-      : m_answer(std::move(answer)), m_message(std::move(message)), m_count(count) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t length = sizeof address;
-    auto* any = reinterpret_cast<sockaddr*>(&address);
-    if (bind(m_listener, any, length) != 0 || listen(m_listener, 1) != 0 ||
-        getsockname(m_listener, any, &length) != 0) {
-      throw std::runtime_error("cannot listen");
-    }
-    m_port = ntohs(address.sin_port);
-    m_thread = std::thread([this] { serve(); });
-  }
+      : m_answer(std::move(answer)), m_message(std::move(message)), m_count(count) {}
 
-  ~FloodingPeer() {
-    shutdown(m_listener, SHUT_RDWR);
-    shutdown(m_connection, SHUT_RDWR);
-    m_thread.join();
-    close(m_listener);
-    if (m_connection >= 0) close(m_connection);
-  }
-
-  std::string url() const { return fmt::format("ws://127.0.0.1:{}/", m_port); }
+  std::string url() const { return fmt::format("ws://127.0.0.1:{}/", m_peer.port()); }
 
   // Whole messages pushed, the answer not counted.
   int pushed() const { return m_pushed; }
@@ -63,9 +42,9 @@ class FloodingPeer {
   }
 
  private:
-  void serve() {
-    m_connection = accept(m_listener, nullptr, nullptr);
-    if (m_connection >= 0 && handshake() && receivedAnything()) {
+  void serve(int connection) {
+    m_connection = connection;
+    if (handshake() && receivedAnything()) {
       if (sendFrame(m_answer)) {
         while (m_pushed < m_count && sendFrame(m_message)) ++m_pushed;
       }
@@ -116,22 +95,14 @@ class FloodingPeer {
     return sendAll(header) && sendAll(payload);
   }
 
-  bool sendAll(std::string_view bytes) {
-    while (!bytes.empty()) {
-      const ssize_t count = send(m_connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-      if (count <= 0) return false;
-      bytes.remove_prefix(count);
-    }
-    return true;
-  }
+  bool sendAll(std::string_view bytes) const { return LoopbackPeer::sendAll(m_connection, bytes); }
 
   const std::string m_answer;
   const std::string m_message;
   const int m_count;
-  int m_listener = socket(AF_INET, SOCK_STREAM, 0);
-  std::atomic<int> m_connection = -1;
+  int m_connection = -1;
   std::atomic<int> m_pushed = 0;
   std::atomic<bool> m_isDone = false;
-  uint16_t m_port = 0;
-  std::thread m_thread;
+  // Last, so that its thread has ended before anything it serves with goes.
+  LoopbackPeer m_peer{[this](int connection) { serve(connection); }};
 };

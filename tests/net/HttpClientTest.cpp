@@ -12,6 +12,7 @@
 
 #include "engine/core/Scheduler.h"
 #include "server/net/Listener.h"
+#include "tests/net/LoopbackPeer.h"
 #include "tests/net/Memory.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -33,53 +34,31 @@ class HugeReply {
   static constexpr size_t kAnnounced = size_t{400} << 20;
   static constexpr auto kDripPause = std::chrono::milliseconds(100);
 
-  explicit HugeReply(bool drips = false) : m_drips(drips) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t length = sizeof address;
-    auto* any = reinterpret_cast<sockaddr*>(&address);
-    if (bind(m_listener, any, length) != 0 || listen(m_listener, 1) != 0 ||
-        getsockname(m_listener, any, &length) != 0) {
-      throw std::runtime_error("cannot listen");
-    }
-    m_port = ntohs(address.sin_port);
-    m_thread = std::thread([this] { serve(); });
-  }
+  explicit HugeReply(bool drips = false) : m_drips(drips) {}
 
-  ~HugeReply() {
-    shutdown(m_listener, SHUT_RDWR);
-    shutdown(m_connection, SHUT_RDWR);
-    m_thread.join();
-    close(m_listener);
-  }
-
-  std::string url() const { return fmt::format("http://127.0.0.1:{}/huge", m_port); }
+  std::string url() const { return fmt::format("http://127.0.0.1:{}/huge", m_peer.port()); }
   size_t sent() const { return m_sent; }
 
  private:
-  void serve() {
-    m_connection = accept(m_listener, nullptr, nullptr);
-    if (m_connection < 0) return;
+  void serve(int connection) {
     std::string request(4096, '\0');
-    if (recv(m_connection, request.data(), request.size(), 0) <= 0) return;
+    if (recv(connection, request.data(), request.size(), 0) <= 0) return;
     const std::string header =
         fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n", kAnnounced);
-    send(m_connection, header.data(), header.size(), MSG_NOSIGNAL);
+    send(connection, header.data(), header.size(), MSG_NOSIGNAL);
     const std::string chunk(m_drips ? 1 : 64 * 1024, '{');
     while (m_sent < kAnnounced) {
-      const ssize_t count = send(m_connection, chunk.data(), chunk.size(), MSG_NOSIGNAL);
+      const ssize_t count = send(connection, chunk.data(), chunk.size(), MSG_NOSIGNAL);
       if (count <= 0) break;
       m_sent += count;
       if (m_drips) std::this_thread::sleep_for(kDripPause);
     }
-    close(m_connection.exchange(-1));
+    shutdown(connection, SHUT_WR);
   }
 
   bool m_drips;
-  int m_listener = socket(AF_INET, SOCK_STREAM, 0);
-  std::atomic<int> m_connection = -1;
   std::atomic<size_t> m_sent = 0;
-  uint16_t m_port = 0;
-  std::thread m_thread;
+  LoopbackPeer m_peer{[this](int connection) { serve(connection); }};
 };
 
 class Http : public testing::Test, server::Listener::Delegate {
