@@ -33,15 +33,19 @@ void dropEquip(Call& call, int level, OfflineAward& award) {
   }
 }
 
+// Only a player who was away long enough to fight, and whose heroes earned something meanwhile, is
+// welcomed back: an award of nothing would greet a new role, or one back after a minute, with
+// "0 h 0 min 0 s". Time too short for a fight waits for the next absence to add up.
 void payOfflineAward(Call& call) {
   Role& role = call.role;
   const auto& stage = need(tables().getLevelConfig(role.player().hook_level_id()), "no such stage");
+  const int fights = std::min(role.state.away_seconds(), kLongestPaidAbsence) /
+                     std::max(kShortestFightSeconds, stage.interval_time);
+  if (fights == 0) return;
   OfflineAward award;
   award.set_offline_time(role.state.away_seconds());
   role.state.clear_away_seconds();
 
-  const int fights = std::min(award.offline_time(), kLongestPaidAbsence) /
-                     std::max(kShortestFightSeconds, stage.interval_time);
   const int chance = winPercent(role, stage);
   int wins = 0;
   for (int fight = 0; fight < fights; ++fight) {
@@ -49,6 +53,7 @@ void payOfflineAward(Call& call) {
     ++wins;
     if (call.random.chance(kEquipDropPercent, 100)) dropEquip(call, stage.equip_drop_level, award);
   }
+  if (wins == 0) return;
   award.set_fight_count(fights);
   award.set_win_count(wins);
   award.set_lose_count(fights - wins);
@@ -62,9 +67,9 @@ void payOfflineAward(Call& call) {
   call.reply(ReplyCode::OfflineAward, award);
 }
 
-// The hub waits for the reply, so a refusal is an empty award.
+// Nothing is owed when the award cannot be reckoned, so nothing is said.
 const bool kAdded = addFeature({
-    .requests = {{Msg_Offline_Award_Req, payOfflineAward, ReplyCode::OfflineAward}},
+    .requests = {{Msg_Offline_Award_Req, payOfflineAward}},
 });
 
 }  // namespace
