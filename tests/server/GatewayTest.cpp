@@ -77,7 +77,7 @@ TEST_F(GatewayTest, PushesWaitForTheHubAndThePrizePackComesOnce) {
   EXPECT_THAT(client.codes(), Contains(PrizePack).Times(1));
   EXPECT_THAT(client.codes(), Contains(MailExpired));
   ask(Msg_Offline_Award_Req);
-  EXPECT_THAT(client.codes(), IsEmpty());
+  EXPECT_THAT(client.codes(), ElementsAre(FriendList));
 }
 
 TEST_F(GatewayTest, ANewDaysGreetingWaitsForTheHub) {
@@ -93,7 +93,7 @@ TEST_F(GatewayTest, ANewDaysGreetingWaitsForTheHub) {
   EXPECT_THAT(client.codes(), Contains(NewMail).Times(1)) << "the day's sign-in reward";
   EXPECT_EQ(client.codes().back(), OfflineAward);
   ask(Msg_Offline_Award_Req);
-  EXPECT_THAT(client.codes(), IsEmpty());
+  EXPECT_THAT(client.codes(), ElementsAre(FriendList));
 }
 
 TEST_F(GatewayTest, TheOfflineAwardPaysForTheTimeAwayOnce) {
@@ -116,13 +116,15 @@ TEST_F(GatewayTest, TheOfflineAwardPaysForTheTimeAwayOnce) {
 }
 
 // A welcome back with nothing in it: a new role's first hub, a return too soon for a fight, or
-// an absence whose fights were all lost. Time too short for a fight counts towards the next.
+// an absence whose fights were all lost. Time too short for a fight counts towards the next. The
+// friends, which the game asks for once an award has come, come in its place.
 TEST_F(GatewayTest, NoOfflineAwardWithoutTimeAwayAndSomethingEarned) {
   constexpr uint32_t kLessThanAFight = 20;
   TestClient newcomer(server);
   newcomer.createRole("newcomer", "Newcomer");
   newcomer.ask(Msg_Offline_Award_Req);
   EXPECT_THAT(newcomer.codes(), Not(Contains(OfflineAward)));
+  EXPECT_THAT(newcomer.codes(), Contains(FriendList).Times(1));
 
   const int coin = role().player().coin();
   EXPECT_EQ(returnAfter(1), std::nullopt);
