@@ -84,8 +84,13 @@ Realm::Outcome Realm::act(uint32_t roleId, const std::function<void(Call&)>& wor
 Realm::Outcome Realm::logIn(int serverId, const gameproto::PBGetPlayerList& request) {
   Outcome outcome;
   const auto enter = [&](World& world) {
-    Role& role = need(world.findAccount(accountKey(serverId, request.account())), "no role yet",
-                      ReplyCode::NoRoleYet);
+    // An account without a role is how every new player starts, and nothing to turn down.
+    Role* found = world.findAccount(accountKey(serverId, request.account()));
+    if (!found) {
+      outcome.replies.emplace_back(ReplyCode::NoRoleYet);
+      return;
+    }
+    Role& role = *found;
     outcome.roleId = role.id();
     outcome.forHub = signIn(world, role);
     outcome.replies.emplace_back(ReplyCode::LoginData, loginData(role));

@@ -15,14 +15,11 @@ KZSocketClient* KZSocketClient::getInstance() {
   return m_instance;
 }
 
-void KZSocketClient::beginLogin(int serverId) {
-  m_firstConnection = true;
-  m_helloText = std::to_string(serverId);
-}
+void KZSocketClient::greet(int serverId) { m_helloText = std::to_string(serverId); }
 
 void KZSocketClient::startWebsocket(const std::string& url) {
   m_url = url;
-  m_webSocket = std::make_unique<WebSocket>(*this, m_url);
+  m_webSocket = std::make_unique<WebSocket>(*this, m_url, kMostServerMessageBytes);
 }
 
 size_t KZSocketClient::setPackFlag(unsigned char flag) {
@@ -63,8 +60,9 @@ void KZSocketClient::onMessage(WebSocket* connection, const WebSocket::Message& 
   MsgPackage envelope;
   if (!envelope.ParseFromArray(data.bytes.data(), data.bytes.size())) return;
   // The length is the peer's claim: it may shorten the body, but never reach past it.
-  const NetData reply(envelope.msg_res_code(),
-                      std::string_view(envelope.msg_body()).substr(0, envelope.msg_body_len()));
+  std::string body = std::move(*envelope.mutable_msg_body());
+  body.resize(std::min<size_t>(body.size(), envelope.msg_body_len()));
+  const NetData reply(envelope.msg_res_code(), std::move(body));
   engine::postNotification(NetData::kNotification, reply);
 }
 

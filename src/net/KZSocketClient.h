@@ -21,8 +21,8 @@ class KZSocketClient : public engine::WebSocket::Delegate {
 
   static KZSocketClient* getInstance();
 
-  // Begins a login: the next connection to open counts as the first, and greets this server.
-  void beginLogin(int serverId);
+  // Names the server that every connection from now on greets when it opens.
+  void greet(int serverId);
 
   // Connects to a gateway. The connection held before is dropped and never heard of again.
   void startWebsocket(const std::string& url);

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "engine/core/Ref.h"
 
@@ -15,8 +14,12 @@ class NetData : public engine::Ref {
   static constexpr int kLoginKind = 2;     // for the login model alone
   static constexpr int kSocketKind = 999;  // for every model
 
-  NetData(uint32_t code, std::string_view body, int kind = kSocketKind)
-      : m_data(body), m_length(static_cast<uint32_t>(body.size())), m_kind(kind), m_code(code) {}
+  // Takes the body over, so that a long reply is not copied once more.
+  NetData(uint32_t code, std::string body, int kind = kSocketKind)
+      : m_data(std::move(body)),
+        m_length(static_cast<uint32_t>(m_data.size())),
+        m_kind(kind),
+        m_code(code) {}
 
   const std::string m_data;
   const uint32_t m_length;

@@ -1,4 +1,4 @@
-// The lead byte of every frame that the client sends, and the size of the largest frame.
+// The lead byte of every frame that the client sends, and the sizes of the largest frames.
 #pragma once
 
 #include <cstddef>
@@ -10,3 +10,7 @@ enum PackFlag : unsigned char {
 };
 
 inline constexpr size_t kMaxClientFrameSize = 16384;
+
+// The largest message that the client takes from a server. The longest reply, a whole role with
+// its heroes and bags, is far shorter; more can only be a fault or a flood.
+inline constexpr size_t kMostServerMessageBytes = size_t{4} << 20;

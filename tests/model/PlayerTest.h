@@ -64,7 +64,8 @@ class PlayerTest : public testing::Test, public Presenter {
   }
 
   static void receiveBytes(ReplyCode code, std::string_view body = "") {
-    engine::postNotification(NetData::kNotification, NetData(static_cast<uint32_t>(code), body));
+    engine::postNotification(NetData::kNotification,
+                             NetData(static_cast<uint32_t>(code), std::string(body)));
   }
 
   template <class Message>

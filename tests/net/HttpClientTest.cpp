@@ -12,6 +12,8 @@
 
 #include "engine/core/Scheduler.h"
 #include "server/net/Listener.h"
+#include "tests/net/LoopbackPeer.h"
+#include "tests/net/Memory.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace engine {
@@ -20,67 +22,44 @@ namespace {
 using namespace std::chrono_literals;
 
 const std::string kLargeBody(3'000'000, 'x');
+constexpr auto kAnyWhile = std::chrono::minutes(1);
 constexpr size_t kAnyLength = std::numeric_limits<size_t>::max();
 
-// Answers one request with a body of 400 MB, sent for as long as the client reads it.
+HttpLimits within(size_t mostBytes) { return {mostBytes, kAnyWhile}; }
+
+// Answers one request with a body of 400 MB, sent for as long as the client reads it, or, when
+// it drips, one byte at a time with a pause between.
 class HugeReply {
  public:
   static constexpr size_t kAnnounced = size_t{400} << 20;
+  static constexpr auto kDripPause = std::chrono::milliseconds(100);
 
-  HugeReply() {
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t length = sizeof address;
-    auto* any = reinterpret_cast<sockaddr*>(&address);
-    if (bind(m_listener, any, length) != 0 || listen(m_listener, 1) != 0 ||
-        getsockname(m_listener, any, &length) != 0) {
-      throw std::runtime_error("cannot listen");
-    }
-    m_port = ntohs(address.sin_port);
-    m_thread = std::thread([this] { serve(); });
-  }
+  explicit HugeReply(bool drips = false) : m_drips(drips) {}
 
-  ~HugeReply() {
-    shutdown(m_listener, SHUT_RDWR);
-    shutdown(m_connection, SHUT_RDWR);
-    m_thread.join();
-    close(m_listener);
-  }
-
-  std::string url() const { return fmt::format("http://127.0.0.1:{}/huge", m_port); }
+  std::string url() const { return fmt::format("http://127.0.0.1:{}/huge", m_peer.port()); }
   size_t sent() const { return m_sent; }
 
  private:
-  void serve() {
-    m_connection = accept(m_listener, nullptr, nullptr);
-    if (m_connection < 0) return;
+  void serve(int connection) {
     std::string request(4096, '\0');
-    if (recv(m_connection, request.data(), request.size(), 0) <= 0) return;
+    if (recv(connection, request.data(), request.size(), 0) <= 0) return;
     const std::string header =
         fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n", kAnnounced);
-    send(m_connection, header.data(), header.size(), MSG_NOSIGNAL);
-    const std::string chunk(64 * 1024, '{');
+    send(connection, header.data(), header.size(), MSG_NOSIGNAL);
+    const std::string chunk(m_drips ? 1 : 64 * 1024, '{');
     while (m_sent < kAnnounced) {
-      const ssize_t count = send(m_connection, chunk.data(), chunk.size(), MSG_NOSIGNAL);
+      const ssize_t count = send(connection, chunk.data(), chunk.size(), MSG_NOSIGNAL);
       if (count <= 0) break;
       m_sent += count;
+      if (m_drips) std::this_thread::sleep_for(kDripPause);
     }
-    close(m_connection.exchange(-1));
+    shutdown(connection, SHUT_WR);
   }
 
-  int m_listener = socket(AF_INET, SOCK_STREAM, 0);
-  std::atomic<int> m_connection = -1;
+  bool m_drips;
   std::atomic<size_t> m_sent = 0;
-  uint16_t m_port = 0;
-  std::thread m_thread;
+  LoopbackPeer m_peer{[this](int connection) { serve(connection); }};
 };
-
-// What the process holds in memory now, not at its peak.
-size_t residentBytes() {
-  size_t pages = 0;
-  size_t resident = 0;
-  std::ifstream("/proc/self/statm") >> pages >> resident;
-  return resident * sysconf(_SC_PAGESIZE);
-}
 
 class Http : public testing::Test, server::Listener::Delegate {
  protected:
@@ -106,7 +85,7 @@ class Http : public testing::Test, server::Listener::Delegate {
   }
 
   HttpResponse get(const std::string& address, size_t mostBytes = kAnyLength) {
-    m_client->get(m_owner, address, mostBytes, keepResponse());
+    m_client->get(m_owner, address, within(mostBytes), keepResponse());
     runFrames();
     return m_response.value();
   }
@@ -143,7 +122,7 @@ TEST_F(Http, SpeaksNothingButHttp) {
 }
 
 TEST_F(Http, NothingReachesAnOwnerThatIsGone) {
-  m_client->download(m_owner, url("/large"), m_folder.path() / "file", kAnyLength, nullptr,
+  m_client->download(m_owner, url("/large"), m_folder.path() / "file", within(kAnyLength), nullptr,
                      keepResponse());
   m_owner = nullptr;
   runFrames(50);
@@ -155,8 +134,8 @@ TEST_F(Http, ADownloadAppearsWholeOrNotAtAll) {
   double progress = 0;
   const auto download = [&](std::string_view target, const char* name) {
     const auto onProgress = [&](double total, double downloaded) { progress = downloaded / total; };
-    m_client->download(m_owner, url(target), m_folder.path() / name, kLargeBody.size(), onProgress,
-                       keepResponse());
+    m_client->download(m_owner, url(target), m_folder.path() / name, within(kLargeBody.size()),
+                       onProgress, keepResponse());
     runFrames();
     return m_response.value().succeeded();
   };
@@ -175,8 +154,8 @@ TEST_F(Http, AReplyEndsAtItsBound) {
   EXPECT_EQ(cut.status, 0);
   EXPECT_TRUE(cut.body.empty());
 
-  m_client->download(m_owner, url("/large"), m_folder.path() / "file", kLargeBody.size() - 1,
-                     nullptr, keepResponse());
+  m_client->download(m_owner, url("/large"), m_folder.path() / "file",
+                     within(kLargeBody.size() - 1), nullptr, keepResponse());
   runFrames();
   EXPECT_EQ(m_response.value().status, 0);
   EXPECT_TRUE(std::filesystem::is_empty(m_folder.path()));
@@ -190,10 +169,10 @@ TEST_F(Http, AHugeReplyIsNeitherHeldNorReadToTheEnd) {
     const size_t before = residentBytes();
     m_mostResident = before;
     if (isDownload) {
-      m_client->download(m_owner, huge.url(), m_folder.path() / "file", kBound, nullptr,
+      m_client->download(m_owner, huge.url(), m_folder.path() / "file", within(kBound), nullptr,
                          keepResponse());
     } else {
-      m_client->get(m_owner, huge.url(), kBound, keepResponse());
+      m_client->get(m_owner, huge.url(), within(kBound), keepResponse());
     }
     runFrames(50'000);
     EXPECT_EQ(m_response.value().status, 0);
@@ -201,6 +180,32 @@ TEST_F(Http, AHugeReplyIsNeitherHeldNorReadToTheEnd) {
     EXPECT_LT(huge.sent(), HugeReply::kAnnounced / 10);
     EXPECT_LT(m_mostResident - before, size_t{64} << 20);
     EXPECT_TRUE(std::filesystem::is_empty(m_folder.path()));
+  }
+}
+
+// Never stalled, so only a deadline ends it; then its connection goes too.
+TEST_F(Http, ADrippingReplyEndsAtItsDeadline) {
+  constexpr auto kDeadline = std::chrono::seconds(1);
+  for (const bool isDownload : {false, true}) {
+    SCOPED_TRACE(isDownload ? "download" : "reply");
+    const HugeReply drip(true);
+    const auto start = std::chrono::steady_clock::now();
+    if (isDownload) {
+      m_client->download(m_owner, drip.url(), m_folder.path() / "file", {kAnyLength, kDeadline},
+                         nullptr, keepResponse());
+    } else {
+      m_client->get(m_owner, drip.url(), {kAnyLength, kDeadline}, keepResponse());
+    }
+    while (!m_response && std::chrono::steady_clock::now() - start < 4 * kDeadline) runFrames(1);
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_TRUE(m_response);
+    EXPECT_EQ(m_response->status, 0);
+    EXPECT_GE(took, kDeadline);
+    EXPECT_LT(took, kDeadline + 1s);
+    EXPECT_TRUE(std::filesystem::is_empty(m_folder.path()));
+    const size_t sentAtTheEnd = drip.sent();
+    std::this_thread::sleep_for(4 * HugeReply::kDripPause);
+    EXPECT_LE(drip.sent(), sentAtTheEnd + 1) << "the connection is still read";
   }
 }
 

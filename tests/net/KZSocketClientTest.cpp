@@ -8,7 +8,9 @@
 #include "net/NetData.h"
 #include "net/Presenter.h"
 #include "protocol/GameProtocol.pb.h"
+#include "protocol/MsgPackage.pb.h"
 #include "server/net/Listener.h"
+#include "tests/net/FloodingPeer.h"
 
 namespace {
 
@@ -28,7 +30,9 @@ class KZSocketClientTest : public testing::Test, Listener::Delegate, Presenter {
       engine::events().add(this, name, [this, name] { heard.push_back(name); });
     }
     engine::notifications().add(this, "recive_data", [this](const engine::Event& event) {
-      replies.emplace_back(event.data<NetData>()->m_code, event.data<NetData>()->m_data);
+      const std::string& body = event.data<NetData>()->m_data;
+      replies.emplace_back(event.data<NetData>()->m_code,
+                           body.size() < kLongBody ? body : fmt::format("{} bytes", body.size()));
     });
   }
 
@@ -47,8 +51,11 @@ class KZSocketClientTest : public testing::Test, Listener::Delegate, Presenter {
 
   std::string url() const { return fmt::format("ws://127.0.0.1:{}", peer.port()); }
 
+  // Longer bodies are kept as their length, so that the test holds no copy of them.
+  static constexpr size_t kLongBody = 1024;
+
   void logIn(int serverId) {
-    client.beginLogin(serverId);
+    client.greet(serverId);
     client.startWebsocket(url());
     settle();
   }
@@ -117,7 +124,8 @@ TEST_F(KZSocketClientTest, PostsRepliesAndNeverTrustsTheirLength) {
   EXPECT_THAT(replies, ElementsAre(Pair(7, "xyz"), Pair(0, ""), Pair(8, "xy"), Pair(9, "xyz")));
 }
 
-TEST_F(KZSocketClientTest, TellsAReconnectionFromANewLogin) {
+// Only the first open of the process is a first connection; a new login greets its own server.
+TEST_F(KZSocketClientTest, AnnouncesEveryLaterOpenAsAReconnection) {
   logIn(1);
   EXPECT_TRUE(waiting);
   client.startWebsocket(url());
@@ -131,7 +139,7 @@ TEST_F(KZSocketClientTest, TellsAReconnectionFromANewLogin) {
                                   "\1"
                                   "2"));
   EXPECT_THAT(heard, ElementsAre("websocket_first_connection", "websocket_reconnect",
-                                 "websocket_first_connection"));
+                                 "websocket_reconnect"));
 }
 
 TEST_F(KZSocketClientTest, AConnectionReplacedInsideItsOwnCallbackFallsSilent) {
@@ -153,11 +161,27 @@ TEST_F(KZSocketClientTest, EachFailureIsAnnouncedOnce) {
   heard.clear();
   peer.close(connection);
   settle();
-  for (const char* address : {"", "http://127.0.0.1", "ws://", "ws://127.0.0.1:1"}) {
+  // A port past the last must not wrap round to the peer's own.
+  const int port = peer.port();
+  const std::vector<std::string> addresses = {"",
+                                              "http://127.0.0.1",
+                                              "ws://",
+                                              "ws://127.0.0.1:1",
+                                              fmt::format("ws://127.0.0.1:{}", port + 65536),
+                                              fmt::format("ws://127.0.0.1:{}", port + 131072),
+                                              fmt::format("ws://127.0.0.1:{}ab", port),
+                                              fmt::format("ws://127.0.0.1:+{}", port),
+                                              fmt::format("ws://127.0.0.1:-{}", port),
+                                              "ws://127.0.0.1:0",
+                                              "ws://127.0.0.1:"};
+  for (const std::string& address : addresses) {
     client.startWebsocket(address);
     settle();
   }
-  EXPECT_EQ(heard, std::vector<std::string>(5, "scoket_client_connection_failure"));
+  EXPECT_EQ(heard,
+            std::vector<std::string>(addresses.size() + 1, "scoket_client_connection_failure"));
+  EXPECT_THAT(frames, ElementsAre("\1"
+                                  "1"));
   EXPECT_THAT(replies, IsEmpty());
 }
 
@@ -180,8 +204,38 @@ TEST_F(KZSocketClientTest, AnAbandonedConnectionClosesAndFallsSilent) {
   peer.close(connection);
   settle();
   client.abandon();
-  EXPECT_THAT(heard, ElementsAre("scoket_client_connection_failure", "websocket_first_connection",
+  EXPECT_THAT(heard, ElementsAre("scoket_client_connection_failure", "websocket_reconnect",
                                  "scoket_client_connection_failure"));
+}
+
+// A server that answers the login and then pushes messages of 15 MB, more than any reply could be.
+TEST_F(KZSocketClientTest, AFloodOfLongMessagesIsALostConnection) {
+  constexpr size_t kFloodBody = size_t{15} << 20;
+  constexpr int kFloodCount = 80;
+  const auto reply = [](size_t bodyBytes) {
+    MsgPackage envelope;
+    envelope.set_msg_res_code(2);
+    if (bodyBytes == 0) return envelope.SerializeAsString();
+    envelope.set_msg_body(std::string(bodyBytes, 'x'));
+    envelope.set_msg_body_len(bodyBytes);
+    return envelope.SerializeAsString();
+  };
+  const FloodingPeer server(reply(0), reply(kFloodBody), kFloodCount);
+
+  const Memory before;
+  client.greet(1);
+  client.startWebsocket(server.url());
+  const Memory most = server.playWhilePushing(before);
+  const Memory after;
+  fmt::print("pushed {} of {}; resident {} MB before, {} MB at most, {} MB after\n",
+             server.pushed(), kFloodCount, before.residentMegabytes(), most.residentMegabytes(),
+             after.residentMegabytes());
+
+  EXPECT_THAT(replies, ElementsAre(Pair(2, "")));
+  EXPECT_THAT(heard, ElementsAre("websocket_first_connection", "scoket_client_connection_failure"));
+  EXPECT_LT(server.pushed(), kFloodCount);
+  EXPECT_LT(most.heapMegabytes() - before.heapMegabytes(), 20);
+  EXPECT_LT(after.heapMegabytes() - before.heapMegabytes(), 20);
 }
 
 }  // namespace

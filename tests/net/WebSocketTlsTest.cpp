@@ -88,7 +88,7 @@ bool talksTo(const char* certifiedName, bool trusted) {
 
   auto asked = std::async(std::launch::async, &TlsPeer::getsRequest, &peer);
   Ending ending;
-  const WebSocket socket(ending, fmt::format("wss://localhost:{}/", peer.port()));
+  const WebSocket socket(ending, fmt::format("wss://localhost:{}/", peer.port()), 1024);
   while (!ending.ended) {
     engine::Scheduler::getInstance()->update(0);
     usleep(1000);

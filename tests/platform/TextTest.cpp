@@ -62,6 +62,17 @@ TEST_F(TextTest, TextKeepsToItsBoxAsItsOverflowSays) {
   label->setOverflow(Overflow::WrapAndShrink);
   EXPECT_EQ(label->getLineCount(), 2);
   EXPECT_LE(label->getTextSize().height, 60);
+
+  // Past the smallest size, the end gives way to an ellipsis.
+  std::string endless;
+  for (int i = 0; i < 40; ++i) endless += "word ";
+  label->setString(endless);
+  for (const Overflow overflow : {Overflow::Shrink, Overflow::WrapAndShrink}) {
+    label->setOverflow(overflow);
+    EXPECT_LE(label->getTextSize().width, word * 1.5f);
+    EXPECT_LE(label->getTextSize().height, 60);
+    EXPECT_GT(label->getTextSize().width, word);
+  }
 }
 
 TEST_F(TextTest, AllStylesShareOneDrawCallEvenAfterTheAtlasRanFull) {

@@ -231,3 +231,22 @@ TEST_F(EquipmentTest, InheritingFromAWornPieceWeakensItsHero) {
 }
 
 }  // namespace
+
+// The forge's figure is what the piece's own line shows, now and after the step it offers.
+TEST_F(EquipmentTest, TheForgePromisesWhatThePieceShows) {
+  const auto lastNumber = [](const std::string& text) {
+    return std::stoi(text.substr(text.find_last_of(' ') + 1));
+  };
+  stockBag({{kWeapon1, Quality::Blue, 1}});
+  openFirstInBag();
+  const int before = lastNumber(text("List_Property_DE/Label[0]"));
+  tap("Button_UpStar_Equip");
+  expect("Text_Value", fmt::format("{}: {}", language("attack_key"), before));
+  const int promised = std::stoi(text("Text_Addition"));
+  EXPECT_GT(promised, 0);
+
+  strengthen("Button_Normal_Strength", 2);
+  tap("Button_CloseEquipStr");
+  EXPECT_EQ(lastNumber(text("List_Property_DE/Label[0]")), before + promised);
+  expectServerAgrees();
+}

@@ -1,6 +1,9 @@
+#include <fmt/format.h>
+
 #include "host/Host.h"
 #include "other/KZCommon.h"
 #include "other/Shortcuts.h"
+#include "protocol/GameProtocol.pb.h"
 #include "tests/scenario/ScenarioTest.h"
 
 namespace {
@@ -9,6 +12,8 @@ constexpr unsigned kAmbush = 101;
 constexpr unsigned kPurse = 201;
 constexpr unsigned kWhetstone = 41001;  // the ambush drops three
 constexpr unsigned kPurseItem = 42001;
+constexpr unsigned kLeftBoot = 3;  // a filler
+constexpr unsigned kUnknownEvent = 999;
 
 class RandomEventTest : public ScenarioTest {
  protected:
@@ -25,6 +30,16 @@ class RandomEventTest : public ScenarioTest {
   }
 
   int requests(MsgType type) { return server().gateway().requestCount(type); }
+
+  // Spins, and has the server draw that event, whatever its table holds.
+  void spinTo(unsigned eventId) {
+    server().gateway().swallowNext(Msg_Get_Random_Event_Req);
+    tap("Button_RandStart");
+    gameproto::PBRandomEventData drawn;
+    drawn.set_event_id(eventId);
+    server().push(player()->getPlayerInfo()->role_id, {ReplyCode::RandomEventOffered, drawn});
+    until("Button_RandStart");
+  }
 };
 
 TEST_F(RandomEventTest, ABeatenMonsterLeavesItsLoot) {
@@ -33,6 +48,10 @@ TEST_F(RandomEventTest, ABeatenMonsterLeavesItsLoot) {
   tap("Button_RandStart");
   until("view_boss_info_kz");
   expect("Text_BookBossName", "Goblin Shaman");
+  // It lies over the hub's content panel, clear of the bottom bar.
+  const Rect panel = node("view_boss_info_kz").getWorldBox();
+  EXPECT_EQ(panel.size, node("Game_Panel").getContentSize());
+  EXPECT_FLOAT_EQ(panel.minY(), 215);
   // With no power plate, the properties take its place and the bar comes up with them.
   EXPECT_FALSE(shows("Node_FightValBook"));
   const float rowBottom = node("Text_BookAttackVal").getWorldBox().minY();
@@ -45,6 +64,31 @@ TEST_F(RandomEventTest, ABeatenMonsterLeavesItsLoot) {
   EXPECT_FALSE(shows("ctr_rand_event_kz"));
   EXPECT_EQ(player()->getPropNum(kWhetstone), before + 3);
   expectServerAgrees();
+}
+
+// What only rolls past, or what the table does not know, comes to rest with the machine left open
+// and leads nowhere: no panel, no box, no complaint.
+TEST_F(RandomEventTest, AFillerOrAnUnknownEventComesToRestAndLeadsNowhere) {
+  openWith(kAmbush);
+  const Vec2 doorHome = node("Rand_Door_Left").getPosition();
+  for (const unsigned eventId : {kLeftBoot, kUnknownEvent}) {
+    SCOPED_TRACE(eventId);
+    spinTo(eventId);
+    EXPECT_TRUE(shows("Text_RandNameMid"));
+    EXPECT_NE(node("Rand_Door_Left").getPosition(), doorHome) << "the doors stay open";
+    EXPECT_FALSE(shows("view_tip_kz"));
+    EXPECT_FALSE(shows("view_boss_info_kz"));
+    EXPECT_FALSE(shows("RandBox_Panel"));
+  }
+  expect("Text_RandNameMid", "Somebody's left boot");
+  expect("Text_RandStartValue",
+         fmt::format("({}{})", language("lave"), player()->getRandEventVal()));
+
+  // The machine draws again from where it stopped, and tells its name only once at rest.
+  tap("Button_RandStart");
+  wait(1);
+  EXPECT_FALSE(shows("Text_RandNameMid"));
+  until("view_boss_info_kz");
 }
 
 TEST_F(RandomEventTest, AMonsterThatWinsLeavesNothing) {

@@ -8,15 +8,18 @@ class StageChoice : public ScenarioTest {
   // A player whose story is at the second chapter's fourth stage, and who fights at its first.
   StageChoice() {
     loginVeteran();
-    const uint32_t roleId = player()->getPlayerInfo()->role_id;
-    server().editRole(roleId, [](server::Role& role) {
+    fightAt(11101);
+    tap("nomal_btn_now");
+  }
+
+  void fightAt(unsigned stageId) {
+    server().editRole(player()->getPlayerInfo()->role_id, [stageId](server::Role& role) {
       role.startTask(*config()->getTaskByLevel(11104));
-      role.player().set_hook_level_id(11101);
+      role.player().set_hook_level_id(stageId);
     });
     game().quit();
     login();
     tap("Fight_Bg");
-    tap("nomal_btn_now");
   }
 
   int moves() { return server().gateway().requestCount(Msg_Update_Hook_Level_Req); }
@@ -50,6 +53,17 @@ TEST_F(StageChoice, ALockedStageAndThePresentOneSendNothing) {
   tapOver("stage_11101");
   gone("ctr_statge_level_kz");
   EXPECT_EQ(moves(), 0);
+}
+
+// The first stage has none before it, yet its arrow is lit like any other.
+TEST_F(StageChoice, TheFirstStagesPreviousArrowIsLitAndAsksForNothing) {
+  fightAt(11001);
+  const auto& arrow = dynamic_cast<const Widget&>(node("frontBtn"));
+  EXPECT_TRUE(arrow.isBright());
+  tap("frontBtn");
+  wait(1);
+  EXPECT_EQ(moves(), 0);
+  EXPECT_EQ(player()->getHookLevel(), 11001u);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace {
 class Member : private engine::WebSocket::Delegate {
  public:
   Member(GameServer& server, const std::string& userId, const std::string& worldId)
-      : m_server(server), m_socket(*this, server.gatewayUrl()) {
+      : m_server(server), m_socket(*this, server.gatewayUrl(), relay::kMostVoiceBytes * 2) {
     settle();
     send([&](relay::Request& request) { request.set_login(userId); });
     for (const unsigned channel : {1, 3}) {

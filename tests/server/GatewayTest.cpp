@@ -31,7 +31,10 @@ class GatewayTest : public ServerTest {
 
 TEST_F(GatewayTest, CreatesOneRoleForAnAccountAndOneForAName) {
   TestClient other(server);
+  // Every new player asks first, as the game must; that is no request to turn down.
+  testing::internal::CaptureStderr();
   EXPECT_EQ(other.logIn("new").code, NoRoleYet);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr("refused")));
   EXPECT_EQ(other.createRole("new", "Tester").code, RoleNameTaken);
   EXPECT_EQ(other.createRole("Tester", "Second").code, AccountInUse);
   for (const std::string& name : {std::string(), std::string("a b"), std::string(200, 'x')}) {

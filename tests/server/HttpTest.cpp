@@ -11,7 +11,8 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr size_t kAnyLength = std::numeric_limits<size_t>::max();
+constexpr engine::HttpLimits kAnyLength{std::numeric_limits<size_t>::max(),
+                                        std::chrono::minutes(1)};
 
 const bool kAdded = addFeature({.routes = {{"/echo/", [](World&, std::string_view rest) {
                                               require(!rest.empty(), "nothing to echo");

@@ -8,6 +8,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/net/WebSocket.h"
 #include "protocol/MsgPackage.pb.h"
+#include "protocol/PackFlag.h"
 #include "server/GameServer.h"
 
 namespace server {
@@ -28,7 +29,7 @@ class TestClient : private engine::WebSocket::Delegate {
   explicit TestClient(GameServer& server, std::string_view hello =
                                               "\1"
                                               "1")
-      : m_server(server), m_socket(*this, server.gatewayUrl()) {
+      : m_server(server), m_socket(*this, server.gatewayUrl(), kMostServerMessageBytes) {
     settle();
     sendFrame(hello);
   }

@@ -7,11 +7,14 @@
 
 namespace tests {
 
-inline std::vector<std::string> tourOfEveryScreen() {
+// With `pictures`, the lines that take them and measure the screen stay.
+inline std::vector<std::string> tourOfEveryScreen(bool pictures = false) {
   std::ifstream file(IDLE_RPG_TOURS "/every-screen.txt");
   std::vector<std::string> lines;
   for (std::string line; std::getline(file, line);) {
-    if (!line.starts_with("shot") && !line.starts_with("stats")) lines.push_back(line);
+    if (pictures || (!line.starts_with("shot") && !line.starts_with("stats"))) {
+      lines.push_back(line);
+    }
   }
   return lines;
 }

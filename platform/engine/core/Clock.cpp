@@ -17,11 +17,24 @@ std::optional<VirtualTime> g_virtual;
 
 }  // namespace
 
-int64_t Clock::nowMilliseconds() {
-  if (g_virtual) return g_virtual->epochSeconds * 1000 + std::llround(g_virtual->elapsed * 1000);
+namespace {
+
+// The time of day since 1970 in whole units of `Unit`.
+template <class Unit>
+int64_t timeOfDay() {
+  constexpr int64_t kPerSecond = Unit::period::den;
+  if (g_virtual) {
+    return g_virtual->epochSeconds * kPerSecond + std::llround(g_virtual->elapsed * kPerSecond);
+  }
   const auto now = std::chrono::system_clock::now().time_since_epoch();
-  return std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+  return std::chrono::duration_cast<Unit>(now).count();
 }
+
+}  // namespace
+
+int64_t Clock::nowMilliseconds() { return timeOfDay<std::chrono::milliseconds>(); }
+
+int64_t Clock::nowMicroseconds() { return timeOfDay<std::chrono::microseconds>(); }
 
 double Clock::steadySeconds() {
   if (g_virtual) return g_virtual->steadyAtStart + g_virtual->elapsed;

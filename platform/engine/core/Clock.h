@@ -10,6 +10,7 @@ class Clock {
   // The time of day since 1970, UTC.
   static int64_t nowSeconds() { return nowMilliseconds() / 1000; }
   static int64_t nowMilliseconds();
+  static int64_t nowMicroseconds();
 
   // Seconds from an arbitrary start; never goes back.
   static double steadySeconds();

@@ -41,13 +41,13 @@ std::string hostsWithoutProxy() {
 // One request, from its start until it has been reported.
 class HttpClient::Transfer {
  public:
-  Transfer(CURLM* multi, Ref* owner, const std::string& url, size_t mostBytes,
+  Transfer(CURLM* multi, Ref* owner, const std::string& url, HttpLimits limits,
            ResponseCallback onResponse)
       : m_multi(multi),
         m_owner(owner),
         m_onResponse(std::move(onResponse)),
         m_url(url),
-        m_mostBytes(mostBytes) {
+        m_mostBytes(limits.mostBytes) {
     curl_easy_setopt(m_easy, CURLOPT_URL, encodeUnprintable(url).c_str());
     curl_easy_setopt(m_easy, CURLOPT_PROTOCOLS_STR, kProtocols);
     curl_easy_setopt(m_easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
@@ -58,6 +58,8 @@ class HttpClient::Transfer {
     curl_easy_setopt(m_easy, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
     curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_TIME, kStallTimeoutSeconds);
+    // A peer that sends a byte now and then is never stalled, only late.
+    curl_easy_setopt(m_easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.deadline.count()));
     curl_easy_setopt(m_easy, CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
     curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, &Transfer::receive);
     curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, this);
@@ -175,15 +177,15 @@ HttpClient::~HttpClient() {
   curl_global_cleanup();
 }
 
-void HttpClient::get(Ref* owner, const std::string& url, size_t mostBytes,
+void HttpClient::get(Ref* owner, const std::string& url, HttpLimits limits,
                      ResponseCallback onResponse) {
-  start(std::make_unique<Transfer>(m_multi, owner, url, mostBytes, std::move(onResponse)));
+  start(std::make_unique<Transfer>(m_multi, owner, url, limits, std::move(onResponse)));
 }
 
 void HttpClient::download(Ref* owner, const std::string& url, const fs::path& path,
-                          size_t mostBytes, ProgressCallback onProgress,
+                          HttpLimits limits, ProgressCallback onProgress,
                           ResponseCallback onResponse) {
-  auto transfer = std::make_unique<Transfer>(m_multi, owner, url, mostBytes, std::move(onResponse));
+  auto transfer = std::make_unique<Transfer>(m_multi, owner, url, limits, std::move(onResponse));
   transfer->storeAt(path, std::move(onProgress));
   start(std::move(transfer));
 }

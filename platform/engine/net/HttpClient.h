@@ -1,6 +1,7 @@
 // Fetches and downloads over HTTP and HTTPS without blocking the frame.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -20,6 +21,12 @@ struct HttpResponse {
   bool succeeded() const { return status == kOk; }
 };
 
+// How much of a reply is taken, and for how long: past either, the request ends as having no reply.
+struct HttpLimits {
+  size_t mostBytes;
+  std::chrono::milliseconds deadline;
+};
+
 // Callbacks run during a later frame. A transfer ends, unreported, with its owner.
 class HttpClient {
  public:
@@ -29,13 +36,14 @@ class HttpClient {
   static HttpClient* getInstance();
   ~HttpClient();
 
-  // Bytes that an address cannot hold, such as spaces, are percent-encoded. A body longer than
-  // `mostBytes` is cut off and reported as no reply (status 0).
-  void get(Ref* owner, const std::string& url, size_t mostBytes, ResponseCallback onResponse);
+  // Bytes that an address cannot hold, such as spaces, are percent-encoded. A body longer than the
+  // limit, or one that has not come whole by the deadline, is cut off and reported as no reply
+  // (status 0), and its connection is closed.
+  void get(Ref* owner, const std::string& url, HttpLimits limits, ResponseCallback onResponse);
 
   // Stores the body at `path`, where nothing appears unless the download succeeds.
   void download(Ref* owner, const std::string& url, const std::filesystem::path& path,
-                size_t mostBytes, ProgressCallback onProgress, ResponseCallback onResponse);
+                HttpLimits limits, ProgressCallback onProgress, ResponseCallback onResponse);
 
   // Moves every transfer on and reports on them. The scheduler calls it once a frame.
   void poll();

@@ -5,6 +5,8 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
+#include <cctype>
+#include <charconv>
 #include <deque>
 #include <optional>
 #include <variant>
@@ -21,6 +23,9 @@ using asio::ip::tcp;
 using beast::error_code;
 
 constexpr std::chrono::seconds kConnectTimeout{15};
+// A peer that sends without pause is heard this far a frame, so that the game goes on meanwhile.
+constexpr int kMostMessagesAPoll = 32;
+constexpr int kHighestPort = 65535;
 
 struct Address {
   bool secure;
@@ -29,6 +34,15 @@ struct Address {
   std::string port;
   std::string target;
 };
+
+// Only a number that names a port: no sign, no spaces, nothing that wraps round.
+bool isPort(std::string_view text) {
+  int port = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
+  return !text.empty() && std::isdigit(static_cast<unsigned char>(text.front())) &&
+         error == std::errc() && end == text.data() + text.size() && port >= 1 &&
+         port <= kHighestPort;
+}
 
 std::optional<Address> parseAddress(std::string_view url) {
   Address address{.secure = url.starts_with("wss://")};
@@ -45,6 +59,7 @@ std::optional<Address> parseAddress(std::string_view url) {
   if (size_t colon = host.find_last_of(":]"); colon != host.npos && host[colon] == ':') {
     address.port = host.substr(colon + 1);
     host = host.substr(0, colon);
+    if (!isPort(address.port)) return std::nullopt;
   }
   if (host.starts_with('[') && host.ends_with(']')) host = host.substr(1, host.size() - 2);
   address.host = host;
@@ -59,7 +74,7 @@ class WebSocket::Link {
  public:
   using Report = std::function<void(Delegate&, WebSocket*)>;
 
-  explicit Link(const std::string& url) {
+  Link(const std::string& url, size_t mostMessageBytes) : m_mostMessageBytes(mostMessageBytes) {
     if (auto address = parseAddress(url)) {
       m_address = *address;
       if (m_address.secure) useTls();
@@ -71,6 +86,8 @@ class WebSocket::Link {
 
   std::vector<Report> poll() {
     m_io.restart();
+    m_messagesThisPoll = 0;
+    if (std::exchange(m_isReadHeld, false) && m_state == State::Open) read();
     m_io.poll();
     return std::exchange(m_reports, {});
   }
@@ -141,6 +158,8 @@ class WebSocket::Link {
         [this](auto& ws) {
           ws.binary(true);
           ws.auto_fragment(false);
+          // A longer message ends the connection as lost, before any more of it is read.
+          ws.read_message_max(m_mostMessageBytes);
           ws.async_handshake(m_address.authority, m_address.target, then(&Link::open));
         },
         m_stream);
@@ -161,12 +180,14 @@ class WebSocket::Link {
   void received() {
     if (m_state != State::Open) return;
     const bool binary = std::visit([](auto& ws) { return ws.got_binary(); }, m_stream);
-    m_reports.emplace_back([bytes = beast::buffers_to_string(m_incoming.data()), binary](
-                               Delegate& delegate, WebSocket* owner) {
-      delegate.onMessage(owner, {bytes, binary});
+    // The message moves on as it was read: the delegate sees the very bytes, copied nowhere.
+    auto bytes = std::make_shared<beast::flat_buffer>(std::exchange(m_incoming, {}));
+    m_reports.emplace_back([bytes, binary](Delegate& delegate, WebSocket* owner) {
+      const auto data = bytes->cdata();
+      delegate.onMessage(owner, {{static_cast<const char*>(data.data()), data.size()}, binary});
     });
-    m_incoming.clear();
-    read();
+    if (++m_messagesThisPoll < kMostMessagesAPoll) return read();
+    m_isReadHeld = true;
   }
 
   void write() {
@@ -206,6 +227,9 @@ class WebSocket::Link {
   }
 
   Address m_address{};
+  size_t m_mostMessageBytes;
+  int m_messagesThisPoll = 0;
+  bool m_isReadHeld = false;
   State m_state = State::Connecting;
   std::vector<Report> m_reports;
   beast::flat_buffer m_incoming;
@@ -217,8 +241,8 @@ class WebSocket::Link {
   std::variant<PlainStream, TlsStream> m_stream{std::in_place_type<PlainStream>, m_io};
 };
 
-WebSocket::WebSocket(Delegate& delegate, const std::string& url)
-    : m_delegate(delegate), m_link(std::make_shared<Link>(url)) {
+WebSocket::WebSocket(Delegate& delegate, const std::string& url, size_t mostMessageBytes)
+    : m_delegate(delegate), m_link(std::make_shared<Link>(url, mostMessageBytes)) {
   Scheduler::getInstance()->schedule(this, "poll", 0, [this](float) { poll(); });
 }
 

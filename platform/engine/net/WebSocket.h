@@ -27,8 +27,9 @@ class WebSocket {
     virtual void onError(WebSocket* connection, Error error) = 0;
   };
 
-  // Starts connecting. The certificate of a wss:// peer must be trusted and name its host.
-  WebSocket(Delegate& delegate, const std::string& url);
+  // Starts connecting. The certificate of a wss:// peer must be trusted and name its host. A
+  // message longer than `mostMessageBytes` ends the connection as lost.
+  WebSocket(Delegate& delegate, const std::string& url, size_t mostMessageBytes);
   // Drops the connection without a word to the delegate.
   ~WebSocket();
 

@@ -6,10 +6,18 @@ namespace kit {
 
 using engine::WebSocket;
 
+namespace {
+
+// The longest report is a voice at its longest; a line, with all that the relay adds to it, is far
+// shorter than the room left beside that.
+constexpr size_t kMostReportBytes = size_t{relay::kMostVoiceBytes} + relay::kMostTextBytes;
+
+}  // namespace
+
 void RelayLink::logIn(const std::string& address, const std::string& userId) {
   m_open = false;
   m_userId = userId;
-  m_socket = std::make_unique<WebSocket>(static_cast<Delegate&>(*this), address);
+  m_socket = std::make_unique<WebSocket>(static_cast<Delegate&>(*this), address, kMostReportBytes);
 }
 
 void RelayLink::send(const relay::Request& request) {
@@ -25,7 +33,9 @@ void RelayLink::onOpen(WebSocket*) {
 
 void RelayLink::onMessage(WebSocket*, const WebSocket::Message& message) {
   relay::Report report;
-  if (report.ParseFromString(std::string(message.bytes))) m_onReport(report);
+  if (report.ParseFromArray(message.bytes.data(), static_cast<int>(message.bytes.size()))) {
+    m_onReport(report);
+  }
 }
 
 void RelayLink::onClose(WebSocket*) {

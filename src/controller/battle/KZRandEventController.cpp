@@ -13,6 +13,7 @@ using gameproto::PBRandomEventData;
 // The roller turns while the draw is out, with no wait view over it; it gives up on the server as
 // a wait view does, and the connection then counts as lost.
 constexpr const char* kDrawPatience = "draw_patience";
+constexpr Vec2 kBossPanelPlace{0, 215};
 
 AwardList creditChest(const PBRandomEventData& reply) {
   AwardList awards;
@@ -73,9 +74,9 @@ void KZRandEventController::onButtonRandStart() {
 
 void KZRandEventController::onDrawn(unsigned eventId) {
   unschedule(kDrawPatience);
+  // An event that the table does not know comes to rest on the name in place, and leads nowhere.
   m_event = config()->getRandEventConfig(eventId);
-  if (!m_event) return onDrawFailed();
-  m_view->setRandSelect(m_event->name);
+  if (m_event) m_view->setRandSelect(m_event->name);
   m_view->onStopAct();
 }
 
@@ -88,14 +89,21 @@ void KZRandEventController::onDrawFailed() {
 
 void KZRandEventController::onRandEventActStop() {
   m_ready = true;
-  if (m_event && m_event->type == s_RAND_EVENT::Box) return m_view->onInitWithBox();
+  if (!m_event) return;
+  if (m_event->type == s_RAND_EVENT::Box) return m_view->onInitWithBox();
+  // A filler leaves the machine open on its name.
+  if (m_event->type != s_RAND_EVENT::Monster) return;
   m_view->onInit(player()->getRandEventVal());
-  if (m_event && m_event->type == s_RAND_EVENT::Monster) showMonster();
+  showMonster();
 }
 
 void KZRandEventController::showMonster() {
-  m_bossPanel = addChild(KZBossInfoView::create(getContentSize()));
+  // Over the hub's content panel, clear of its bottom bar.
+  const Node* hubPanel = runningScene()->find("Game_Panel");
+  m_bossPanel =
+      addChild(KZBossInfoView::create(hubPanel ? hubPanel->getContentSize() : getContentSize()));
   if (!m_bossPanel) return;
+  m_bossPanel->setPosition(kBossPanelPlace);
   m_bossPanel->setBossInfoType(_E_BOSSINFO_TYPE::Encounter);
   m_bossPanel->onInitWithId(m_event->monster_id);
   m_bossPanel->setBossDrop(m_event->drop_id);
@@ -114,7 +122,7 @@ void KZRandEventController::onTouchBossInfoRight() {
 }
 
 void KZRandEventController::onDoEventTouch() {
-  if (!std::exchange(m_ready, false)) return;
+  if (!m_event || !std::exchange(m_ready, false)) return;
   PBRandomEventData request;
   request.set_event_id(m_event->id);
   sendAndWait(Msg_Do_Random_Event_Req, request);

@@ -23,8 +23,8 @@ struct DotLook {
 };
 
 const DotLook& lookOf(int stageId) {
-  static constexpr DotLook kNormal{"nomalstage.png", 0.8f, {0, 10}, {0, 60}};
-  static constexpr DotLook kElite{"elitestage.png", 0.9f, {0, 10}, {0, 60}};
+  static constexpr DotLook kNormal{"nomalstage.png", 0.6f, {0, 10}, {0, 60}};
+  static constexpr DotLook kElite{"elitestage.png", 0.8f, {0, 10}, {0, 60}};
   static constexpr DotLook kBoss{"bossstage.png", 1, {-15, -10}, {-15, 40}};
   const s_LEVEL_CONFIG* stage = config()->getLevelConfig(stageId);
   if (!stage || stage->stage_type == 0) return kNormal;

@@ -9,6 +9,13 @@ using Attribute = s_ATTRIBUTE_ITEM_TYPE;
 
 constexpr float kSuccessSeconds = 1;
 
+// The attributes that the forge's figure of each slot adds up.
+constexpr std::array<std::array<Attribute::Enum, 2>, _EQUIP_SLOTS::kCount> kSlotAttributes{{
+    {Attribute::PhyAtk, Attribute::MagAtk},
+    {Attribute::PhyDef, Attribute::MagDef},
+    {Attribute::Hp, Attribute::Hp},
+}};
+
 std::pair<ItemChildType::Enum, int> priceOf(const s_EQUIP_STRENGTH_CONFIG& step,
                                             EQUIP_STRENGTH_TYPE type) {
   if (type == EQUIP_STRENGTH_TYPE::Super) return {ItemChildType::Diamond, step.cost_diamond};
@@ -72,9 +79,9 @@ void KZEquipStrengthController::onSetShowView() {
 void KZEquipStrengthController::showNextStep() {
   m_view->setConsume(propsOf(*m_step));
   m_view->setCoinAndSuc(m_step->cost_coin, m_step->cost_diamond, m_step->success_prob);
-  const int current = valueAfter(stepFrom(m_piece->getStrength() - 1));
+  const int current = getNowAttributeValue();
   m_view->setStrengthValue(language(getAttributeString(m_slot)), current,
-                           valueAfter(m_step) - current);
+                           valueAt(m_piece->getStrength() + 1) - current);
 }
 
 const char* KZEquipStrengthController::getAttributeString(_EQUIP_SLOTS::Enum slot) {
@@ -82,26 +89,27 @@ const char* KZEquipStrengthController::getAttributeString(_EQUIP_SLOTS::Enum slo
 }
 
 int KZEquipStrengthController::getNowAttributeValue() const {
-  const auto base = [this](Attribute::Enum attribute) {
-    return m_piece->getAttItemValue(e_ATTRIBUTE_TYPE::Base, attribute, false);
-  };
-  switch (m_slot) {
-    case _EQUIP_SLOTS::Attack: return base(Attribute::PhyAtk) + base(Attribute::MagAtk);
-    case _EQUIP_SLOTS::Defence: return base(Attribute::PhyDef) + base(Attribute::MagDef);
-    default: return base(Attribute::Hp);
+  return valueAt(m_piece->getStrength());
+}
+
+// Counted as the piece's detail and its power count it: the strengthening scales each line and
+// the quality's bonus comes on top unscaled, so the forge promises what the piece will show.
+int KZEquipStrengthController::valueAt(int strength) const {
+  s_EQUIP_INFO piece = *m_piece->getEquipInfo();
+  piece.strength = strength;
+  int value = 0;
+  for (const s_ATTRI_ITEM& line : piece.attris) {
+    const auto& attributes = kSlotAttributes[m_slot];
+    const bool inSlot = line.attri_type == e_ATTRIBUTE_TYPE::Base &&
+                        std::ranges::find(attributes, line.item_type) != attributes.end();
+    if (inSlot) value = stats::add(value, stats::lineValue(piece, line, true));
   }
+  return value;
 }
 
 const s_EQUIP_STRENGTH_CONFIG* KZEquipStrengthController::stepFrom(int strength) const {
   const auto& steps = config()->getEquipStrengthConfig(m_piece->getLevel());
   return strength >= 0 && strength < std::ssize(steps) ? &steps[strength] : nullptr;
-}
-
-int KZEquipStrengthController::valueAfter(const s_EQUIP_STRENGTH_CONFIG* step) const {
-  const int base = getNowAttributeValue();
-  if (!step || m_slot >= std::ssize(step->add_value)) return base;
-  const auto [addition, factor] = step->add_value[m_slot];
-  return stats::saturate(addition + static_cast<double>(factor) * base / kFactorOne);
 }
 
 void KZEquipStrengthController::onTouchStrengthEquipSlot(_EQUIP_SLOTS::Enum slot) {

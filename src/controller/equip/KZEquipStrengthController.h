@@ -25,10 +25,11 @@ class KZEquipStrengthController : public Node, public KZEquipStrengthViewDelegat
   void onStrengthFight() { onSetShowView(); }
 
   static const char* getAttributeString(_EQUIP_SLOTS::Enum slot);
+  // The slot's attribute of the piece as it stands, and at another strengthening level.
   int getNowAttributeValue() const;
+  int valueAt(int strength) const;
   // The step from that level to the next; null when there is none.
   const s_EQUIP_STRENGTH_CONFIG* stepFrom(int strength) const;
-  int valueAfter(const s_EQUIP_STRENGTH_CONFIG* step) const;
 
   KZEquipStrengthView* m_view = nullptr;
   unsigned m_heroId = 0;

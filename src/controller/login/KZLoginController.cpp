@@ -99,6 +99,13 @@ bool KZLoginController::init() {
 
 void KZLoginController::listenToServer() {
   listen(KZSocketClient::kFirstConnectionEvent, [this] { on_START_LOGIN_SERVER(); });
+  // The connection of any later login in the process opens as a reconnection, which hides the
+  // wait; the role is asked for all the same.
+  listen(KZSocketClient::kReconnectEvent, [this] {
+    if (!m_signingIn) return;
+    showWait();
+    on_START_LOGIN_SERVER();
+  });
   listen(KZSocketClient::kConnectionFailureEvent, [this] {
     // The connection of an earlier, logged-off role may close at any time.
     if (m_signingIn) returnToServerChoice("loginConnectionFailed");
@@ -159,7 +166,7 @@ void KZLoginController::onRequestSeverList() {
 
   const std::string url = substitute(config()->getApi("server_list_api"), "android", channelId());
   HttpClient::getInstance()->get(
-      this, url, kMostServiceReplyBytes,
+      this, url, kServiceReplyLimits,
       [this](const HttpResponse& response) { onResponseHttpRequest(response); });
 }
 
@@ -241,9 +248,11 @@ void KZLoginController::onPlayerLogin(const std::string& account) {
   showWait();
   m_signingIn = true;
   player()->setServerId(server.id);
-  // The time of day spreads the players over the gateways.
-  const auto& gateway = server.agents[Clock::nowMilliseconds() % server.agents.size()];
-  KZSocketClient::getInstance()->beginLogin(server.id);
+  // The microseconds of the time of day spread the players over the gateways.
+  constexpr int64_t kMicrosecondsASecond = 1'000'000;
+  const int64_t microseconds = Clock::nowMicroseconds() % kMicrosecondsASecond;
+  const auto& gateway = server.agents[microseconds % server.agents.size()];
+  KZSocketClient::getInstance()->greet(server.id);
   KZSocketClient::getInstance()->startWebsocket(gateway.address);
 }
 

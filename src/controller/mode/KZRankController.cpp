@@ -53,7 +53,7 @@ void KZRankController::onEnter() {
   const std::string address = substitute(config()->getApi("ranking_api"), player()->getServerId(),
                                          player()->getPlayerInfo()->role_id);
   HttpClient::getInstance()->get(
-      this, address, kMostServiceReplyBytes,
+      this, address, kServiceReplyLimits,
       [this](const HttpResponse& response) { on_GetRankData_Res(response); });
 }
 

@@ -35,7 +35,7 @@ void VersionUpdate::onCheckVersion(const std::string& serviceAddress,
                                    std::function<void(const _DOWNLOAD_INFO&)> onChecked) {
   const std::string url = serviceAddress + "ver/" + m_version;
   HttpClient::getInstance()->get(
-      this, url, kMostServiceReplyBytes,
+      this, url, kServiceReplyLimits,
       [this, onChecked = std::move(onChecked)](const HttpResponse& response) {
         if (!response.succeeded()) return showTip("net_error_msg_1");
         onParseResponseData(response.body);
@@ -55,7 +55,7 @@ void VersionUpdate::onDownloadUpdate(HttpClient::ProgressCallback onProgress) {
     showFailure();
   };
   HttpClient::getInstance()->download(this, m_info.download_url, m_localPath,
-                                      static_cast<size_t>(std::max(m_info.file_size, 0)),
+                                      downloadLimits(std::max(m_info.file_size, 0)),
                                       std::move(onProgress), onDownloaded);
 }
 

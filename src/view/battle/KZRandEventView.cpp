@@ -13,6 +13,8 @@ constexpr float kBrakingDistance = 400;
 constexpr int kSelectedName = 7;  // the middle of the second roller
 constexpr float kDoorSeconds = 0.3f;
 constexpr float kBoxScale = 2.3f;
+// The light is a round burst drawn about its middle, which stands over the middle of the lid.
+constexpr Vec2 kLightOffset{0, 75};
 
 }  // namespace
 
@@ -37,9 +39,10 @@ void KZRandEventView::addListenerUI() {
   onRelease("Button_RandStart", [this] { m_delegate->onButtonRandStart(); });
 }
 
+// The word that ends the count elsewhere ends "per turn" in the attack-speed texts, and no one
+// English word reads well in both places: the count stands alone.
 void KZRandEventView::setRandStartValTxt(int tries) {
-  setText("Text_RandStartValue",
-          fmt::format("({}{}× {})", language("lave"), tries, language("bout")));
+  setText("Text_RandStartValue", fmt::format("({}{})", language("lave"), tries));
 }
 
 void KZRandEventView::setRandName(int index, const std::string& name) {
@@ -53,6 +56,8 @@ void KZRandEventView::setRandSelect(const std::string& name) {
 
 void KZRandEventView::onStartRandAnimate() {
   showButtons(false);
+  // A filler leaves its name up; the next draw's name must not show before the roll ends.
+  setShown("Text_RandNameMid", false);
   scheduleUpdate();
   const float width = m_leftDoor->getContentSize().width;
   const float y = m_leftDoorHome.y;
@@ -138,7 +143,7 @@ float KZRandEventView::setActionWithBox() {
   panel->addCentered(make<ParticleSystem>("particle/firework_stars.plist"), 3)->setScale(1.8f);
 
   Sprite* light = panel->addChild(make<Sprite>("BoxLight_1.png"), 1);
-  light->setPosition(box->getPosition() + Vec2(0, 75));
+  light->setPosition(box->getPosition() + kLightOffset);
   light->setScale(kBoxScale);
   light->setVisible(false);
   IntervalAction* flare = act::sequence(

@@ -80,7 +80,9 @@ void KZStageSelectView::update(float) {
 }
 
 void KZStageSelectView::showArrows(const s_LEVEL_CONFIG& stage) {
-  setBtnStage(m_previousArrow, canOpen(stage.pre_id) && stage.pre_id != static_cast<int>(stage.id));
+  // The first stage has no previous one, yet its arrow stays lit; pressing it asks for nothing.
+  setBtnStage(m_previousArrow,
+              stage.pre_id <= kLastOpenId && stage.pre_id != static_cast<int>(stage.id));
 
   const bool nextIsOpen = canOpen(stage.next_id) && stage.next_id <= player()->getMaxTaskLevel();
   m_nextIndicator->setBright(nextIsOpen);

@@ -58,14 +58,15 @@ void KZStageView::onShowWorld() {
 }
 
 void KZStageView::jumpToLitterStage(int chapterId) {
+  // The strip goes on from the chapter asked for, even when it has no map to show.
+  m_chapterId = chapterId;
+  m_strip->setChapter(chapterId);
   Node* scene = loadSceneFile(fmt::format("StageMap/map_{}.csb", chapterId), getContentSize());
   Node* stages = scene ? scene->find(fmt::format("map_{}", chapterId)) : nullptr;
   if (!stages) return;
   removeChildByName(kMapScene);
   addChild(scene)->setName(kMapScene);
-  m_chapterId = chapterId;
   m_mapNode = scene->find("mapNode");
-  m_strip->setChapter(chapterId);
   m_strip->setVisible(true);
 
   scene->find<Widget>("MapWindow")->onTouch([this](Widget* window, TouchEventType type) {

@@ -7,6 +7,7 @@ namespace {
 constexpr int kCellsInSight = 4;
 constexpr float kButtonRowShare = 0.2f;  // of the view's height; the badge has the cell's rest
 constexpr float kBadgeRise = 20;
+constexpr float kNameMargin = 60;  // on either side, clear of the badge
 
 const TextStyle kNameStyle{
     .font = "HKW7.TTF", .size = 55, .outlineColor = {82, 44, 0}, .outlineWidth = 2};
@@ -32,7 +33,10 @@ Button* KZServerSelectView::makeButton(const s_SERVER_INFO& server, int index) {
   button->setTag(index);
   button->setAnchorPoint(kAnchorBottomLeft);
   button->setSwallowTouches(false);
-  button->addCentered(make<Label>(server.name, kNameStyle));
+  // A server's name is the list's to choose, and may be long.
+  auto* name = button->addCentered(make<Label>(server.name, kNameStyle));
+  name->setContentSize({button->getContentSize().width - 2 * kNameMargin, 0});
+  name->setOverflow(Overflow::Shrink);
   if (server.state == s_SERVER_INFO::kClosed) {
     button->setEnabled(false);
     KZCommon::spriteToGrey(button);

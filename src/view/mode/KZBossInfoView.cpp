@@ -76,7 +76,9 @@ void KZBossInfoView::setBossInfoType(_E_BOSSINFO_TYPE::Enum type) {
 }
 
 void KZBossInfoView::onInitWithId(unsigned unitId) {
-  const s_HERO* unit = config()->getHeroByID(unitId);
+  // A monster first: its id may also name a hero.
+  const s_HERO* unit = findRow(config()->monsters, unitId);
+  if (!unit) unit = config()->getHeroByID(unitId);
   if (!unit) return;
   setMonsterProperty(unit->init[Attribute::PhyAtk], unit->init[Attribute::PhyDef], 0,
                      unit->init[Attribute::Hp]);

@@ -2,6 +2,13 @@
 
 #include "view/widget/Decorations.h"
 
+namespace {
+
+// Hangs from the top of its strip under the tile.
+constexpr float kLevelFontSize = 25;
+
+}  // namespace
+
 template <class T>
 bool KZKnapsackSlotView::findHidden(T*& widget, std::string_view name) {
   widget = find<T>(name);
@@ -32,6 +39,10 @@ void KZKnapsackSlotView::setSlotItemIcon(const std::string& frameName) {
 void KZKnapsackSlotView::SetSlotItemLevelOrName(const std::string& text) {
   if (m_itemType == e_ITEM_TYPE::None) return;
   m_levelText->setVisible(true);
+  TextStyle style = m_levelText->getStyle();
+  style.size = kLevelFontSize;
+  m_levelText->setStyle(style);
+  m_levelText->setAlignment(HAlign::Center, VAlign::Top);
   m_levelText->setString(m_itemType == e_ITEM_TYPE::Equip ? "LV." + text : text);
 }
 

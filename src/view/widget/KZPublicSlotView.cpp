@@ -9,6 +9,9 @@ constexpr const char* kLockMark = "LockMark";
 constexpr const char* kNewMark = "NewMark";
 constexpr const char* kNameBelow = "NameBelow";
 constexpr Size kNameBox{250, 36};
+constexpr float kTightSpacing = -5;
+// Out past the tile's corner: inside it, the mark would hide the level badge.
+constexpr Vec2 kNewMarkCorner{-14, 186};
 
 }  // namespace
 
@@ -21,11 +24,13 @@ KZPublicSlotView::KZPublicSlotView() {
   m_icon = addCentered(makeTileSprite());
   m_qualityFrame = addCentered(makeTileSprite());
   m_levelBadge = addAt(this, make<Sprite>("bg_small3.png"), {80, 140});
-  m_levelText = m_levelBadge->addCentered(makeLabel({}, 32, kWhite, 2));
-  m_countText = addAt(this, makeLabel({}, 42, kWhite, 3), {80, 35});
+  m_levelText = addAt(m_levelBadge, makeLabel({}, 36, kWhite, 2), {0, -5}, kAnchorBottomLeft);
+  m_countText = addAt(this, makeLabel({}, 42, kWhite, 3), {80, 35}, kAnchorBottom);
   m_countText->setContentSize({130, 36});
   m_countText->setAlignment(HAlign::Center);
   m_countText->setOverflow(Overflow::Shrink);
+  // Tight digits, so that a long count or level keeps to its place.
+  for (Label* text : {m_levelText, m_countText}) text->setLetterSpacing(kTightSpacing);
   m_marks = addChild(make<Node>(), 1);
   for (Node* part : std::initializer_list<Node*>{m_levelBadge, m_levelText, m_countText}) {
     part->setVisible(false);
@@ -114,7 +119,7 @@ void KZPublicSlotView::setSlotLock(bool locked) {
 void KZPublicSlotView::setSlotNewGet(bool isNew) {
   m_marks->removeChildByName(kNewMark);
   if (!isNew) return;
-  addAt(m_marks, make<Sprite>("new.png"), {-14, 186}, kAnchorTopLeft, 1)->setName(kNewMark);
+  addAt(m_marks, make<Sprite>("new.png"), kNewMarkCorner, kAnchorTopLeft, 1)->setName(kNewMark);
 }
 
 void KZPublicSlotView::setSlotGrey(bool grey) {

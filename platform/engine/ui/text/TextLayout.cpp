@@ -1,6 +1,7 @@
 #include "engine/ui/text/TextLayout.h"
 
 #include <algorithm>
+#include <numeric>
 #include <span>
 
 #include "engine/ui/text/Utf8.h"
@@ -136,6 +137,37 @@ void position(const std::vector<Line>& lines, const std::vector<TextRun>& runs,
   }
 }
 
+// The last character, an ellipsis in the style of the one before it, to end a cut text.
+Item ellipsisAfter(std::span<const Item> kept, const std::vector<TextRun>& runs, float scale) {
+  const size_t run = kept.empty() ? 0 : kept.back().run;
+  std::vector<Item> items;
+  appendText({"\u2026", runs[run].style}, run, scale, items);
+  return items.front();
+}
+
+// Text that is still too large at the smallest size loses its end to an ellipsis, so that it
+// stays in its box: the longest start of it that fits with the ellipsis is kept.
+void cutToFit(const std::vector<TextRun>& runs, const TextFormat& format, float maxWidth,
+              TextLayout& layout, std::vector<Line>& lines) {
+  const std::vector<Item> whole = std::move(layout.items);
+  const auto keep = [&](size_t count) {
+    std::span<const Item> kept(whole.data(), count);
+    while (!kept.empty() && (kept.back().code == ' ' || kept.back().code == '\n')) {
+      kept = kept.first(kept.size() - 1);
+    }
+    layout.items.assign(kept.begin(), kept.end());
+    layout.items.push_back(ellipsisAfter(kept, runs, layout.scale));
+    lines = breakLines(layout.items, maxWidth, format.lineHeight * layout.scale);
+    return fits(lines, format);
+  };
+  size_t fitting = 0, tooMany = whole.size();
+  while (fitting + 1 < tooMany) {
+    const size_t middle = std::midpoint(fitting, tooMany);
+    (keep(middle) ? fitting : tooMany) = middle;
+  }
+  keep(fitting);
+}
+
 }  // namespace
 
 TextLayout TextLayout::of(const std::vector<TextRun>& runs, const TextFormat& format) {
@@ -146,7 +178,10 @@ TextLayout TextLayout::of(const std::vector<TextRun>& runs, const TextFormat& fo
     layout.items = measure(runs, layout.scale);
     lines = breakLines(layout.items, maxWidth, format.lineHeight * layout.scale);
     if (format.overflow == Overflow::Wrap || fits(lines, format)) break;
-    if (layout.scale < kSmallestScale) break;
+    if (layout.scale < kSmallestScale) {
+      if (!runs.empty()) cutToFit(runs, format, maxWidth, layout, lines);
+      break;
+    }
   }
   layout.lineCount = static_cast<int>(lines.size());
   layout.textSize = extentOf(lines);

@@ -21,7 +21,8 @@ struct TextStyle {
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Center, Bottom };
 
-// What happens to text that is too large for its box. It is never cut off.
+// What happens to text that is too large for its box. Text that shrinks does so down to a third
+// of its size; past that its end gives way to an ellipsis.
 enum class Overflow {
   Wrap,           // breaks into lines, which may run past the box's height
   Shrink,         // keeps its lines and gets smaller until they fit the width
