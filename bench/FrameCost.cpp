@@ -74,12 +74,20 @@ Overdraw averageOverdraw(drive::Driver& driver) {
   return sum;
 }
 
-// A frame as the game's loop makes it, until the window has it.
-void frame(drive::Driver& driver, int steps = 1) {
+// A frame as the game's loop makes it, until the window has it. Returns whether it was drawn: one
+// that repeats the frame before is not.
+bool frame(drive::Driver& driver, int steps = 1) {
   driver.step(steps);
-  Director::getInstance()->draw();
-  Director::getInstance()->getWindow()->present();
+  const bool drawn = Director::getInstance()->draw();
+  if (drawn) Director::getInstance()->getWindow()->present();
   glFinish();
+  return drawn;
+}
+
+// The same, drawn even when it repeats the frame before, for timing the drawing itself.
+void drawnFrame(drive::Driver& driver) {
+  Director::getInstance()->getRenderer()->redrawNextFrame();
+  frame(driver);
 }
 
 // The wall time of a frame, in ms, with the screen and without: both take turns in blocks, so
@@ -91,10 +99,10 @@ std::pair<double, double> frameAndEmptyFrame(drive::Driver& driver) {
   double shown = 0, empty = 0;
   for (int block = 0; block < kTimedFrames / kBlock; ++block) {
     const auto start = Clock::now();
-    for (int i = 0; i < kBlock; ++i) frame(driver);
+    for (int i = 0; i < kBlock; ++i) drawnFrame(driver);
     const auto middle = Clock::now();
     scene.setVisible(false);
-    for (int i = 0; i < kBlock; ++i) frame(driver);
+    for (int i = 0; i < kBlock; ++i) drawnFrame(driver);
     scene.setVisible(true);
     shown += seconds(start, middle);
     empty += seconds(middle, Clock::now());
@@ -104,7 +112,8 @@ std::pair<double, double> frameAndEmptyFrame(drive::Driver& driver) {
 
 struct Cores {
   double process = 0;
-  double game = 0;  // the game's own thread, without the graphics driver's
+  double game = 0;   // the game's own thread, without the graphics driver's
+  double drawn = 0;  // the share of the frames drawn, the others repeating the frame before
 };
 
 // The CPU time over the wall time while the game runs at its own pace, stepping sixty times a
@@ -115,14 +124,17 @@ Cores cores(drive::Driver& driver, int steps) {
   const double startThread = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
   const auto framePeriod = std::chrono::duration_cast<Clock::duration>(
       std::chrono::duration<double>(engine::kFrameSeconds * static_cast<float>(steps)));
-  for (auto next = start; Clock::now() - start < std::chrono::duration<double>(kPacedSeconds);) {
-    frame(driver, steps);
+  int frames = 0, drawn = 0;
+  for (auto next = start; Clock::now() - start < std::chrono::duration<double>(kPacedSeconds);
+       ++frames) {
+    drawn += frame(driver, steps) ? 1 : 0;
     next = std::max(next + framePeriod, Clock::now() - framePeriod);
     std::this_thread::sleep_until(next);
   }
   const double wall = seconds(start, Clock::now());
   return {(cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - startCpu) / wall,
-          (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - startThread) / wall};
+          (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - startThread) / wall,
+          static_cast<double>(drawn) / frames};
 }
 
 void measure(benchmark::State& state, drive::Driver& driver) {
@@ -136,6 +148,7 @@ void measure(benchmark::State& state, drive::Driver& driver) {
     const Cores paced = cores(driver, 1);
     state.counters["cores"] = paced.process;
     state.counters["game_thread_cores"] = paced.game;
+    state.counters["drawn_share"] = paced.drawn;
     // What drawing half as often would spare.
     state.counters["cores_at_30_draws"] = cores(driver, 2).process;
     state.counters["draw_calls"] = Director::getInstance()->getDrawCalls();

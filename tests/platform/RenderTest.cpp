@@ -104,6 +104,50 @@ TEST_F(RenderTest, QuadsShareACallUnlessThatWouldChangeThePicture) {
   EXPECT_EQ(Director::getInstance()->getDrawCalls(), 3);
 }
 
+// A frame that would draw exactly what the window shows is not sent again, and anything that
+// changes a pixel, or may have, sends it.
+TEST_F(RenderTest, AFrameThatRepeatsTheOneShownIsNotSentAgain) {
+  Director& director = *Director::getInstance();
+  Renderer& renderer = *director.getRenderer();
+  Sprite* sprite = scene()->addChild(box("red.png", {0, 0, 100, 100}));
+  auto* clip = scene()->addChild(make<ClippingNode>(box("faint.png", {200, 0, 100, 100})));
+  clip->addChild(make<ColorLayer>(kBlue));
+  const std::vector<Color4B> greenPixels(4 * 4, {kGreen, 255});
+
+  const std::vector<std::pair<const char*, std::function<void()>>> changes{
+      {"a move by a tenth of a unit",
+       [&] {
+         sprite->setPosition(sprite->getPosition() + Vec2{0.1f, 0});
+       }},
+      {"a tint",
+       [&] {
+         sprite->setColor({255, 200, 200});
+       }},
+      {"new pixels in a texture shown",
+       [&] {
+         ImageCache::getInstance()->getImage("red.png")->getTexture()->update(
+             0, 0, 4, 4, &greenPixels.front().r);
+       }},
+      {"a stencil's threshold", [&] { clip->setAlphaThreshold(0.6f); }},
+      {"counting pixels", [&] { renderer.setCountingPixels(true); }},
+      {"no longer counting", [&] { renderer.setCountingPixels(false); }},
+      {"pixels that the window may have lost", [&] { renderer.redrawNextFrame(); }},
+  };
+  EXPECT_TRUE(director.draw());
+  const int calls = director.getDrawCalls();
+  EXPECT_FALSE(director.draw());
+  EXPECT_EQ(director.getDrawCalls(), calls);
+  for (const auto& [change, make] : changes) {
+    make();
+    EXPECT_TRUE(director.draw()) << change;
+    EXPECT_FALSE(director.draw()) << "after " << change;
+  }
+
+  // A frame read back is drawn for that, and has not been shown, so the next is sent.
+  EXPECT_THAT(colorAt({50, 50}), IsNear(Color3B{0, 200, 0}));
+  EXPECT_TRUE(director.draw());
+}
+
 // Opaque pictures are written without blending, and what one of them covers is not drawn at all,
 // unless something lets it show: translucency, a turn, a clip or a stencil.
 class HidingTest : public RenderTest {
@@ -141,6 +185,19 @@ TEST_F(HidingTest, AnOpaqueCoverHidesOnlyWhatLiesWhollyBeneathIt) {
   EXPECT_EQ(countsAt({800, 800}), (Color3B{0, 1, 0}));
   EXPECT_EQ(colorAt(kInside), kGreen);
   EXPECT_EQ(colorAt({650, 520}), kRed);
+}
+
+// The hub's fight goes on beneath the screens that cover it, and should not make them drawn again.
+TEST_F(HidingTest, WhatMovesWhollyBeneathACoverLeavesTheFrameRepeated) {
+  Sprite* hidden = scene()->addChild(box("red.png", {250, 250, 100, 100}));
+  scene()->addChild(box("solid", kCover));
+  Director& director = *Director::getInstance();
+  director.draw();
+  hidden->setPosition(hidden->getPosition() + Vec2{30, 20});
+  hidden->setColor({255, 100, 100});
+  EXPECT_FALSE(director.draw());
+  hidden->setPosition({150, 150});  // now partly beside the cover
+  EXPECT_TRUE(director.draw());
 }
 
 // A picture partly beneath the cover is drawn only around it, each pixel once and as before.

@@ -27,7 +27,7 @@ fs::path makeTemporaryFolder() {
 }  // namespace
 
 Game::Game(const Options& options) : m_options(options) {
-  if (!Director::getInstance()->openWindow({.size = options.window, .headless = true})) {
+  if (!Director::getInstance()->openWindow({.size = options.window, .headless = !options.shown})) {
     throw std::runtime_error("cannot open a window");
   }
   m_folder = options.dataDir.empty() ? makeTemporaryFolder() : absolute(options.dataDir);
@@ -65,15 +65,18 @@ void Game::quit() {
 }
 
 void Game::step() {
-  if (Director::getInstance()->isAnimating()) {
-    Director::getInstance()->step();
+  Director& director = *Director::getInstance();
+  if (director.isAnimating()) {
+    director.step();
+    if (m_options.shown && director.draw()) director.getWindow()->present();
   } else {
     Clock::advance(kFrameSeconds);
   }
   if (m_server) m_server->poll();
   // A server of another process runs on the wall clock, so the game keeps to it too: patience
-  // counted in frames then gives that server its time, however busy the machine is.
-  if (!m_options.withServer) {
+  // counted in frames then gives that server its time, however busy the machine is. A frame that
+  // takes longer to draw than its share is not made up for, so the frames a second drop.
+  if (!m_options.withServer || m_options.shown) {
     const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(kFrameSeconds));
     m_nextFrame = std::max(m_nextFrame + frame, std::chrono::steady_clock::now());

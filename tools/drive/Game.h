@@ -1,4 +1,5 @@
-// The real game without a display, on the virtual clock, with a local server in the same process.
+// The real game without a display, on the virtual clock, with a local server in the same process;
+// or, shown, in a real window at the game's own pace.
 #pragma once
 
 #include <chrono>
@@ -24,6 +25,9 @@ struct Options {
   bool withServer = true;
   uint64_t seed = 1;
   bool veteran = false;
+  // In a window on the display, drawn after every step on the wall clock, as the game's own loop
+  // draws: for measuring what a screen costs as it stands open.
+  bool shown = false;
 };
 
 class Game {
@@ -38,7 +42,7 @@ class Game {
   bool isLaunched() const { return m_application != nullptr; }
   AppDelegate& application() { return *m_application; }
 
-  // One frame of the game and the server. Nothing is drawn.
+  // One frame of the game and the server. Nothing is drawn unless the game is shown.
   void step();
 
   // A server that is started again has the same port and roles.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 
 #include "engine/core/Log.h"
@@ -272,9 +273,10 @@ void QuadBatcher::hide(const PixelBox& cover) {
       continue;
     }
     Batch& batch = m_batches[drawing.batch];
-    // A quad without area gives no pixels.
+    // A quad without area gives no pixels, and one that is all zeros gives the same as before
+    // however what it hides moves.
     for (size_t quad = drawing.first; quad < drawing.first + drawing.count; ++quad) {
-      for (Vertex& corner : batch.quads[quad]) corner.position = batch.quads[quad][0].position;
+      batch.quads[quad].fill(Vertex{});
     }
     batch.hidden += drawing.count;
     drawing.count = 0;
@@ -299,6 +301,36 @@ void QuadBatcher::cutOut(Drawing& drawing, const PixelBox& hole) {
   std::vector<Cut>& cuts = m_batches[drawing.batch].cuts;
   cuts.insert(std::ranges::upper_bound(cuts, cut.first, {}, &Cut::first), cut);
   drawing.cuttable = false;
+}
+
+bool QuadBatcher::Batch::sendsAs(const Batch& other) const {
+  return look == other.look && hidden == other.hidden && cuts == other.cuts &&
+         quads.size() == other.quads.size() &&
+         std::memcmp(quads.data(), other.quads.data(), quads.size() * sizeof(Quad)) == 0;
+}
+
+bool QuadBatcher::repeatsKeptFrame() const {
+  if (m_keptBatchCount != m_batchCount || m_keptViewport != m_viewport ||
+      m_keptVisibleSize.width != m_visibleSize.width ||
+      m_keptVisibleSize.height != m_visibleSize.height || m_keptCounting != m_counting) {
+    return false;
+  }
+  for (size_t i = 0; i < m_batchCount; ++i) {
+    if (!m_batches[i].sendsAs(m_keptBatches[i])) return false;
+  }
+  return true;
+}
+
+void QuadBatcher::keepFrame() {
+  // The batches gathered go to be kept, and those kept are gathered into next, keeping the
+  // memory of both.
+  std::swap(m_batches, m_keptBatches);
+  if (m_batches.size() < m_keptBatches.size()) m_batches.resize(m_keptBatches.size());
+  m_keptBatchCount = m_batchCount;
+  m_keptViewport = m_viewport;
+  m_keptVisibleSize = m_visibleSize;
+  m_keptCounting = m_counting;
+  m_keptDrawCalls = m_drawCalls;
 }
 
 QuadBatcher::Batch& QuadBatcher::batchFor(const Look& look, const Rect& area) {

@@ -21,6 +21,7 @@ struct PixelBox {
   int right = 0;
   int top = 0;
 
+  bool operator==(const PixelBox&) const = default;
   bool isEmpty() const { return left >= right || bottom >= top; }
   int pixelCount() const;
   bool contains(const PixelBox& other) const;
@@ -57,6 +58,13 @@ class QuadBatcher {
 
   int getDrawCalls() const { return m_drawCalls; }
 
+  // Whether the frame gathered since begin() would send exactly what the frame kept sent.
+  bool repeatsKeptFrame() const;
+  // Keeps the frame gathered, once sent, to be compared with the next.
+  void keepFrame();
+  // Instead of sending the frame gathered, which repeats the kept one: its calls are counted.
+  void repeatKeptFrame() { m_drawCalls = m_keptDrawCalls; }
+
   // From the next begin(), instead of showing the quads, each pixel counts those that reached it:
   // in red those blended, in green those written without blending.
   void setCounting(bool counting) { m_counting = counting; }
@@ -80,6 +88,8 @@ class QuadBatcher {
     std::array<PixelBox, 4> pieces{};
     size_t count = 0;
     PixelBox scissor;
+
+    bool operator==(const Cut&) const = default;
   };
 
   struct Batch {
@@ -88,6 +98,9 @@ class QuadBatcher {
     std::vector<Rect> areas;  // what each add() covers
     size_t hidden = 0;        // quads that later ones hide
     std::vector<Cut> cuts;    // in the order of their quads
+
+    // What send() draws from it.
+    bool sendsAs(const Batch& other) const;
   };
 
   // The quads of one add(), and the pixels that they may reach.
@@ -127,6 +140,13 @@ class QuadBatcher {
   std::vector<Drawing> m_drawings;
   size_t m_drawingCount = 0;
   std::vector<Quad> m_placed;
+  // The last frame sent, kept to be compared with the next.
+  std::vector<Batch> m_keptBatches;
+  size_t m_keptBatchCount = 0;
+  PixelBox m_keptViewport;
+  Size m_keptVisibleSize;
+  bool m_keptCounting = false;
+  int m_keptDrawCalls = 0;
 
   Size m_visibleSize;
   Rect m_screen;

@@ -33,18 +33,24 @@ void Renderer::beginFrame(Size visibleSize, const Rect& viewport) {
   m_viewport = viewport;
   const GLint left = rounded(viewport.minX());
   const GLint bottom = rounded(viewport.minY());
-  const GLint width = rounded(viewport.size.width);
-  const GLint height = rounded(viewport.size.height);
-  glViewport(left, bottom, width, height);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  m_viewportPixels = {left, bottom, left + rounded(viewport.size.width),
+                      bottom + rounded(viewport.size.height)};
   m_scissors.clear();
   m_stencilDepth = 0;
   m_changes.clear();
-  m_batcher->begin(visibleSize, {left, bottom, left + width, bottom + height});
+  m_batcher->begin(visibleSize, m_viewportPixels);
 }
 
-void Renderer::endFrame() {
+bool Renderer::endFrame() {
+  if (!m_mustSend && Texture::changeCount() == m_keptTextureChanges && m_changes == m_keptChanges &&
+      m_batcher->repeatsKeptFrame()) {
+    m_batcher->repeatKeptFrame();
+    return false;
+  }
+  const PixelBox& pixels = m_viewportPixels;
+  glViewport(pixels.left, pixels.bottom, pixels.right - pixels.left, pixels.top - pixels.bottom);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
   m_batcher->prepare();
   size_t sent = 0;
   for (const Change& change : m_changes) {
@@ -55,7 +61,15 @@ void Renderer::endFrame() {
   m_batcher->send(sent, m_batcher->getBatchCount());
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_STENCIL_TEST);
+
+  m_batcher->keepFrame();
+  std::swap(m_changes, m_keptChanges);
+  m_keptTextureChanges = Texture::changeCount();
+  m_mustSend = false;
+  return true;
 }
+
+void Renderer::redrawNextFrame() { m_mustSend = true; }
 
 int Renderer::getDrawCalls() const { return m_batcher->getDrawCalls(); }
 

@@ -17,9 +17,14 @@ class Renderer {
   Renderer();
   ~Renderer();
 
-  // Clears the window and maps `visibleSize` design units onto `viewport`, given in pixels.
+  // Maps `visibleSize` design units onto `viewport`, given in pixels, for a frame that begins with
+  // clearing the window.
   void beginFrame(Size visibleSize, const Rect& viewport);
-  void endFrame();
+  // Sends the frame, unless it would draw exactly what the frame sent last drew: then the window
+  // still shows it, and nothing need be sent nor shown again. Returns whether it was sent.
+  bool endFrame();
+  // The next frame is sent whatever it repeats, as when the window's pixels are lost or read.
+  void redrawNextFrame();
 
   // Positions are in the state's own space, and vertex colours (straight alpha) are multiplied by
   // its colour. Without a texture the quads are plain. The texture must last until endFrame().
@@ -59,6 +64,8 @@ class Renderer {
     int depth = 0;  // of the stencils
     bool inverted = false;
     float threshold = 0;
+
+    bool operator==(const Change&) const = default;
   };
 
   // The scissor's pixels, or else the window's.
@@ -71,9 +78,14 @@ class Renderer {
   RefPtr<Texture> m_plain;
   Size m_visibleSize;
   Rect m_viewport;
+  PixelBox m_viewportPixels;
   std::vector<Rect> m_scissors;
   int m_stencilDepth = 0;
   std::vector<Change> m_changes;  // kept between frames for their memory
+  // Of the frame sent last.
+  std::vector<Change> m_keptChanges;
+  uint64_t m_keptTextureChanges = 0;
+  bool m_mustSend = true;
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@ namespace engine {
 namespace {
 
 int g_liveCount = 0;
+uint64_t g_changeCount = 0;
 
 // Opaque when the file has no alpha channel.
 Surface decode(const std::string& path, bool& opaque) {
@@ -34,6 +35,7 @@ Surface decode(const std::string& path, bool& opaque) {
 Texture::Texture(int width, int height, const uint8_t* pixels, bool opaque)
     : m_width(width), m_height(height), m_opaque(opaque) {
   ++g_liveCount;
+  ++g_changeCount;
   const std::vector<uint8_t> blank(pixels ? 0 : static_cast<size_t>(width) * height * 4);
   glGenTextures(1, &m_handle);
   glBindTexture(GL_TEXTURE_2D, m_handle);
@@ -47,6 +49,7 @@ Texture::Texture(int width, int height, const uint8_t* pixels, bool opaque)
 
 Texture::~Texture() {
   --g_liveCount;
+  ++g_changeCount;
   glDeleteTextures(1, &m_handle);
 }
 
@@ -61,10 +64,13 @@ RefPtr<Texture> Texture::load(const std::string& fileName) {
 }
 
 void Texture::update(int x, int y, int width, int height, const uint8_t* pixels) {
+  ++g_changeCount;
   glBindTexture(GL_TEXTURE_2D, m_handle);
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 int Texture::liveCount() { return g_liveCount; }
+
+uint64_t Texture::changeCount() { return g_changeCount; }
 
 }  // namespace engine

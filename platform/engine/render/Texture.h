@@ -26,6 +26,9 @@ class Texture : public Ref {
   bool isOpaque() const { return m_opaque; }
 
   static int liveCount();
+  // Grows whenever any texture is made, changed or deleted: a frame drawn before shows other
+  // pixels now, though it names the same textures.
+  static uint64_t changeCount();
 
  private:
   int m_width;

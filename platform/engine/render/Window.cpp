@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/render/Surface.h"
@@ -14,6 +15,10 @@ namespace engine {
 namespace {
 
 constexpr Size kUsualSize{540, 960};
+// Without a GPU, the software renderer draws with a thread for each core unless it is told
+// otherwise. Measured in a real window (docs/performance.md), fewer than this lost frames on a
+// busy machine, and more kept no more frames and spared no cores. A player's own setting stands.
+constexpr int kMostRendererThreads = 4;
 constexpr float kShareOfScreen = 0.92f;  // leaves room for the title bar
 
 Size sizeThatFitsTheScreen() {
@@ -46,6 +51,11 @@ void chooseDrivers(bool headless) {
   }
 }
 
+void chooseRendererThreads() {
+  const int threads = std::clamp(SDL_GetCPUCount(), 1, kMostRendererThreads);
+  SDL_setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
+
 // Probing for a display that is not there makes the libraries below SDL print lines of their own.
 bool mayHaveDisplay() {
   return SDL_getenv("SDL_VIDEODRIVER") || SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
@@ -60,6 +70,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     return nullptr;
   }
   chooseDrivers(options.headless);
+  chooseRendererThreads();
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     logError("cannot open a window, as there is no display: {}", SDL_GetError());

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/core/Clock.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Input.h"
 
@@ -61,8 +62,7 @@ int Application::run() {
     const double now = Clock::steadySeconds();
     nextStep = std::max(nextStep, now - kLongestCatchUp);
     for (; nextStep <= now; nextStep += kFrameSeconds) director.step();
-    director.draw();
-    director.getWindow()->present();
+    if (director.draw()) director.getWindow()->present();
     std::this_thread::sleep_for(std::chrono::duration<double>(nextStep - Clock::steadySeconds()));
   }
   director.closeWindow();
@@ -85,6 +85,8 @@ void Application::handleEvents() {
         if (input.getTextFocus()) handleTyping(event, *input.getTextFocus());
         break;
       case SDL_WINDOWEVENT: {
+        // The window may have lost its pixels or changed its size.
+        director.getRenderer()->redrawNextFrame();
         const auto change = event.window.event;
         const bool shown =
             change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED;

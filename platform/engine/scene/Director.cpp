@@ -128,21 +128,27 @@ void Director::step() {
   ++m_frameCount;
 }
 
-void Director::draw() {
+bool Director::draw() {
   m_renderer->beginFrame(m_visibleSize, viewport());
   if (m_scene) m_scene->visit(*m_renderer, {});
   if (isFading()) {
     const float darkness = 1 - std::min(1.f, std::abs(2 * m_fadeElapsed / m_fadeSeconds - 1));
     m_renderer->fillRect({{}, m_visibleSize}, {kBlack, static_cast<uint8_t>(255 * darkness)}, {});
   }
-  m_renderer->endFrame();
+  const bool sent = m_renderer->endFrame();
+  if (sent) ++m_framesSent;
+  return sent;
 }
 
 int Director::getDrawCalls() const { return m_renderer->getDrawCalls(); }
 
 Picture Director::capture() {
+  m_renderer->redrawNextFrame();
   draw();
-  return m_window->readPixels();
+  Picture picture = m_window->readPixels();
+  // The window has not shown what was read.
+  m_renderer->redrawNextFrame();
+  return picture;
 }
 
 }  // namespace engine

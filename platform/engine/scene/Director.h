@@ -45,7 +45,11 @@ class Director {
   void step();
   uint64_t getFrameCount() const { return m_frameCount; }
 
-  void draw();
+  // Returns whether the frame was sent, and so has to be presented: one that repeats the frame
+  // sent last is not, as the window still shows that.
+  bool draw();
+  // The frames that draw() sent.
+  uint64_t getFramesSent() const { return m_framesSent; }
   int getDrawCalls() const;
   Renderer* getRenderer() const { return m_renderer.get(); }
   // Draws, and returns what the window then shows.
@@ -85,6 +89,7 @@ class Director {
   float m_fadeSeconds = 0;
   float m_fadeElapsed = 0;
   uint64_t m_frameCount = 0;
+  uint64_t m_framesSent = 0;
   bool m_animating = true;
   bool m_ended = false;
   int m_exitStatus = 0;
