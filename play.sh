@@ -64,7 +64,8 @@ while (($#)); do
   shift
 done
 
-# The server prints one line once it is listening.
+# The server prints one line once it is listening, naming the log that it keeps in the data folder.
+# Only why it cannot start comes to the terminal besides.
 exec {server_output}< <(exec "$programs/idle-rpg-server" "${server_options[@]}")
 server=$!
 trap 'kill "$server" 2>/dev/null && wait "$server" 2>/dev/null || true' EXIT

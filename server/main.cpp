@@ -1,9 +1,13 @@
 // The local server as a program of its own.
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <cstdio>
 #include <iostream>
+#include <memory>
 #include <random>
 
+#include "engine/core/Log.h"
+#include "engine/io/DataFolder.h"
 #include "engine/io/FileUtils.h"
 #include "server/GameServer.h"
 
@@ -31,14 +35,35 @@ Release readRelease(const Update& update) {
                      std::move(*content));
 }
 
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using LogFile = std::unique_ptr<std::FILE, FileCloser>;
+
+// The terminal is the player's, who runs the game beside the server: what the server has to say
+// once it runs goes to a file of its own, begun anew at each start. A server that cannot start
+// says why on the terminal, before the file is touched, so that it spoils no other's log.
+LogFile openLog(const std::filesystem::path& file) {
+  LogFile log(std::fopen(file.c_str(), "w"));
+  if (!log) throw std::runtime_error("cannot write its log " + file.string());
+  engine::setLogStream(log.get());
+  return log;
+}
+
 void serve(const server::Options& options, const Update& update) {
   server::GameServer server(options);
   server.realm().start();
   if (!update.file.empty()) server.publish(readRelease(update));
 
+  const std::filesystem::path logPath = options.dataDir / engine::data_folder::kServerLog;
+  const LogFile log = openLog(logPath);
+  const std::string listening =
+      fmt::format("Local server listening on {}:{}", options.address, server.port());
+  engine::logInfo("{}", listening);
   for (const int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { stopped = 1; });
-  std::cout << "Local server listening on " << options.address << ':' << server.port() << std::endl;
+  std::cout << listening << "; its log is " << logPath.string() << std::endl;
   while (!stopped) server.poll(kPatience);
+  engine::setLogStream(nullptr);
 }
 
 }  // namespace

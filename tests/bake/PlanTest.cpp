@@ -1,5 +1,8 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
+
+#include <map>
 
 #include "bake/Painter.h"
 #include "bake/Steps.h"
@@ -80,6 +83,46 @@ TEST_F(Baking, MarksTheFramesAndMiddlesThatHaveNoTransparency) {
   EXPECT_THAT(opacity,
               testing::ElementsAre(testing::Pair("clear", ""), testing::Pair("framed", "middle"),
                                    testing::Pair("solid", "all"), testing::Pair("tight", "")));
+}
+
+// Odd sizes and slices round differently at half scale; the copy must still measure the same.
+TEST_F(Baking, BakesFullSizeArtAgainAtHalfScaleKeepingItsDesignSizes) {
+  source("art/a.xml", R"(<art>
+      <sheet file="ui/a.plist"><frame name="panel" w="33" h="21" slice="15 5"/>
+        <frame name="badge" w="40" h="40" enlarged="1.5"/><frame name="seal" w="40" h="40" enlarged="3"/></sheet>
+      <sheet file="ui/fine.plist" scale="2"><frame name="icon" w="33" h="21" slice="7.3"/></sheet>
+      <sheet file="ui/glow.plist" scale="0.5"><frame name="glow" w="40" h="40"/></sheet>
+      <picture file="image/title.png" w="33" h="21"/>
+      <picture file="image/card.png" w="40" h="40" enlarged="2"/>
+      <picture file="image/sky.jpg" w="40" h="40" scale="0.5"/></art>)");
+  run(planArt);
+  // The frames of a copy by name, each as "w h / size / slice".
+  const auto halfOf = [&](const char* file) {
+    const Element sheet = Element::parse(output(file));
+    EXPECT_EQ(sheet.get("scale", "1"), file == std::string("ui/fine.half.plist") ? "1" : "0.5");
+    EXPECT_THAT(output(Path(file).parent_path() / sheet.get("image")), HasSubstr("PNG"));
+    std::map<std::string, std::string> frames;
+    for (const Element& frame : sheet.children) {
+      frames[frame.get("name")] = fmt::format("{} {} / {} / {}", frame.get("w"), frame.get("h"),
+                                              frame.get("size"), frame.get("slice", ""));
+    }
+    return frames;
+  };
+
+  // A frame that the game draws enlarged keeps more pixels, but not more than the full sheet's.
+  EXPECT_THAT(halfOf("ui/a.half.plist"),
+              testing::ElementsAre(testing::Pair("badge", "30 30 / 40 40 / "),
+                                   testing::Pair("panel", "17 11 / 33 21 / 15 5 15 5"),
+                                   testing::Pair("seal", "40 40 / 40 40 / ")));
+  // At twice the pixels the full sheet rounds the slice to 15 of them, which the copy keeps.
+  EXPECT_THAT(halfOf("ui/fine.half.plist"),
+              testing::ElementsAre(testing::Pair("icon", "33 21 / 33 21 / 7.5 7.5 7.5 7.5")));
+  EXPECT_THAT(halfOf("image/title.half.plist"),
+              testing::ElementsAre(testing::Pair("title.png", "17 11 / 33 21 / ")));
+  // Art already baked at half scale or less, or drawn at twice its size, has no copy.
+  for (const char* file : {"ui/glow.half.plist", "image/sky.half.plist", "image/card.half.plist"}) {
+    EXPECT_ANY_THROW(output(file)) << file;
+  }
 }
 
 TEST_F(Baking, AFaultInADrawingNamesItsSource) {

@@ -257,6 +257,59 @@ TEST_F(HidingTest, TheOpaqueMiddleOfASlicedPictureIsWrittenAndItsBordersBlended)
   EXPECT_EQ(colorAt({400, 400}), kGreen);
 }
 
+// A copy has fewer pixels than its full art, and rounding them must not change a design size.
+TEST_F(RenderTest, HalfScaleArtKeepsTheDesignSizesAndYieldsToAnEarlierFolder) {
+  ImageCache& cache = *ImageCache::getInstance();
+  cache.useHalfSet(true);
+  writeImage("panel.png", 40, 40, kRed);
+  writeFile("panel.plist", R"(<sheet image="panel.png">
+      <frame name="panel" w="40" h="40" slice="15 15 15 15"/></sheet>)");
+  writeImage("panel.half.png", 20, 20, kGreen);
+  writeFile("panel.half.plist", R"(<sheet image="panel.half.png" scale="0.5">
+      <frame name="panel" w="20" h="20" size="40 40" slice="15 15 15 15"/></sheet>)");
+  for (const char* name : {"title", "badge"}) {
+    writeImage(fmt::format("{}.png", name), 33, 21, kRed);
+    writeImage(fmt::format("{}.half.png", name), 17, 11, kGreen);
+    writeFile(fmt::format("{}.half.plist", name),
+              fmt::format(R"(<sheet image="{0}.half.png" scale="0.5">
+                  <frame name="{0}.png" w="17" h="11" size="33 21"/></sheet>)",
+                          name));
+  }
+  // An update unpacks full art only, and what it brings hides the shipped copy.
+  std::filesystem::create_directory(m_folder / "update");
+  writeImage("update/badge.png", 33, 21, kBlue);
+  FileUtils::getInstance()->setSearchPaths({m_folder / "update", m_folder});
+
+  scene()->useSheet("panel.plist");
+  const SpriteFrame* panel = cache.getImage("panel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->getSize(), Size(40, 40));
+  EXPECT_EQ(panel->getSlice().left, 15);
+  for (const char* name : {"title.png", "badge.png"}) {
+    ASSERT_NE(cache.getImage(name), nullptr);
+    EXPECT_EQ(cache.getImage(name)->getSize(), Size(33, 21));
+  }
+  scene()->addChild(box("panel", {0, 0, 100, 100}));
+  scene()->addChild(box("title.png", {100, 0, 100, 100}));
+  scene()->addChild(box("badge.png", {200, 0, 100, 100}));
+  EXPECT_EQ(colorAt({50, 50}), kGreen);
+  EXPECT_EQ(colorAt({150, 50}), kGreen);
+  EXPECT_EQ(colorAt({250, 50}), kBlue);
+}
+
+// Windows that show the design at up to about half its height, as they are bound by their height
+// or by their width, take the half-scale art.
+TEST(ArtSet, FitsTheWindowsSize) {
+  // A window narrower than 9:20 shows the design smaller than its height alone would.
+  const std::pair<Size, bool> kCases[] = {{{540, 960}, true},   {{756, 1344}, true},
+                                          {{810, 1440}, false}, {{1080, 1920}, false},
+                                          {{560, 1600}, true},  {{1200, 1200}, true}};
+  for (const auto& [window, half] : kCases) {
+    EXPECT_EQ(Director::drawsArtAtHalfScale(window, {1080, 1920}), half)
+        << window.width << "x" << window.height;
+  }
+}
+
 TEST_F(RenderTest, SheetsAreCountedAndSpritesOutliveThem) {
   writeFile("a.plist", R"(<sheet image="red.png"><frame name="a" w="4" h="4"/></sheet>)");
   ImageCache& cache = *ImageCache::getInstance();

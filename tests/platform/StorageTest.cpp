@@ -62,11 +62,27 @@ TEST_F(Storage, SettingsOutlastTheStore) {
   EXPECT_EQ(second.getInt("absent", 2), 2);
 }
 
-TEST_F(Storage, DamagedSettingsAreSetAside) {
-  m_folder.write("settings.xml", "<settings><entry key='a' val");
-  KeyValueStore().setInt("b", 1);
+// Garbled text, and a folder that takes no setting, are each set aside beside the copies of
+// earlier damage, to be told of once; the settings then start afresh, and are kept.
+TEST_F(Storage, DamagedSettingsAreSetAsideAndTold) {
+  const std::string garbled = "<settings><entry key='a' val";
+  m_folder.write("settings.xml", garbled);
+  KeyValueStore first;
+  first.setInt("b", 1);
+  EXPECT_EQ(first.takeSetAside(), (m_folder.path() / "settings.xml.damaged").string());
+  EXPECT_EQ(first.takeSetAside(), "");
   EXPECT_EQ(KeyValueStore().getInt("b"), 1);
-  EXPECT_EQ(m_folder.read("settings.xml.damaged"), "<settings><entry key='a' val");
+
+  fs::remove(m_folder.path() / "settings.xml");
+  m_folder.write("settings.xml/notes.txt", "kept");
+  KeyValueStore second;
+  second.setInt("c", 2);
+  EXPECT_EQ(second.takeSetAside(), (m_folder.path() / "settings.xml.damaged-2").string());
+  EXPECT_EQ(KeyValueStore().getInt("c"), 2);
+  EXPECT_EQ(m_folder.read("settings.xml.damaged"), garbled);
+  EXPECT_EQ(m_folder.read("settings.xml.damaged-2/notes.txt"), "kept");
+
+  EXPECT_EQ(KeyValueStore().takeSetAside(), "") << "sound settings";
 }
 
 std::string signIn() {

@@ -58,6 +58,18 @@ TEST_F(ArenaTest, TheLastChallengeIsFoughtAndThePrizeClaimedOnce) {
   expectServerAgrees();
 }
 
+// Counts that a lying server may send are told without overflowing, and leave no challenge.
+TEST_F(ArenaTest, AnExtremeCountStillShows) {
+  loginVeteran();
+  editRole(
+      [](server::Role& role) { role.state.mutable_arena()->set_challenge_count(0x8000'0000u); });
+  open();
+  EXPECT_EQ(std::stoll(text("PVP_challagenum")),
+            server::tables().common.arena.challenge_count - 0x8000'0000ll);
+  tap("Begain_btn");
+  untilTip("pvp_chanllage_num");
+}
+
 TEST_F(ArenaTest, ItsTeamFollowsEveryVisitToTheLineUp) {
   loginVeteran();
   open();

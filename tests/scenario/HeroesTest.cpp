@@ -308,6 +308,14 @@ TEST_F(HeroesTest, ANegativeExperienceShowsTheWholeLevelMissing) {
   release();
 }
 
+// What a lying server may send: a talent level beyond every row shows no talent around it.
+TEST_F(HeroesTest, AnExtremeTalentLevelShowsNoTalent) {
+  arrangeRowan([](auto& hero) { hero.set_talent_lv(0x8000'0000u); });
+  openRowan();
+  tap("Button_Up_Talent");
+  node("talent_lv_show");
+}
+
 TEST_F(HeroesTest, TheLastStarLeadsToTheNextQuality) {
   arrangeRowan([](auto& hero) {
     hero.set_quality_lv(1);

@@ -149,8 +149,15 @@ TEST_F(HubTest, TheGrowUpPopupComesBackAfterAnotherScreenHidIt) {
   until("ctr_equip_gambling_kz");
 }
 
+// A new role has been nowhere yet: its first start goes from the offers straight to the sign-in.
 TEST_F(HubTest, AReturningPlayerIsToldWhatTheTeamEarned) {
-  loginVeteran();
+  options().veteran = true;
+  enterHub();
+  wait(1);
+  tap("OperAc_closeBtn");
+  until("Sign_close_Button");
+  EXPECT_FALSE(shows("view_outline_kz"));
+  closeStartUpPopups();
   const int gold = player()->getCoinNum(ItemChildType::Coin);
   comeBackAfter(2);
 

@@ -295,6 +295,26 @@ TEST_F(Login, ADamagedUserIdIsSetAsideForThePlayerWhoIsToldSo) {
   EXPECT_EQ(server().gateway().requestCount(Msg_Player_Login_Req), 1);
 }
 
+// A folder takes no setting, so none would be kept: it is set aside like a garbled file, and the
+// player is told where, once.
+TEST_F(Login, SettingsInTheWayAreSetAsideForThePlayerWhoIsToldSo) {
+  const std::filesystem::path file = game().dataDir() / "settings.xml";
+  std::filesystem::create_directories(file);
+  FileUtils::writeFile(file / "notes.txt", "kept");
+  until("ConfirmationView");
+  expect("BoxMessage_Label", ::language("loginSettingsDamaged", "settings.xml.damaged"));
+  tap("BoxOK_Button");
+  EXPECT_EQ(FileUtils::getInstance()->readFile(file.string() + ".damaged/notes.txt"), "kept");
+  reachTitleScreen();
+  tap("Ok_Button");
+  until("CreateRole");
+
+  restartGame();
+  reachTitleScreen();
+  EXPECT_FALSE(shows("ConfirmationView"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(file));
+}
+
 // Whoever holds the user id can sign in as this player.
 TEST_F(Login, TheUserIdStaysOutOfTheLog) {
   engine::setLogLevel(engine::LogLevel::Debug);

@@ -4,9 +4,10 @@
 // to the hub, by closing what is open or by answering the question of a lost connection and
 // signing in again. Crashes and the sanitizers' reports end the program.
 //
-// LIE_SEED picks the lies and LIE_RATE the share of replies that lie. LIE_MINUTES plays the tour
-// again, each time with the next seed, until that many minutes have passed.
-#include <chrono>
+// LIE_SEED picks the lies, the touches and the server's chance, and LIE_RATE the share of replies
+// that lie. A round is one program from a fresh folder on the virtual clock, so the same seed and
+// rate play the same round again: what it printed, its lies and its touches, it prints again.
+// tests/scenario/lying-rounds.sh plays many, and plays again those that found something.
 #include <limits>
 #include <regex>
 #include <sstream>
@@ -76,8 +77,15 @@ class LyingServerTest : public ScenarioTest {
   void playRound(uint64_t seed) {
     m_seed = seed;
     m_liar = Liar(seed, m_rate);
+    m_liar.journal([](const std::string& lie) { std::cout << "Lie: " << lie << '\n'; });
+    m_chance.seed(seed);
     m_astray = 0;
     m_findings = 0;
+    std::cout << fmt::format(
+                     "Round of seed {}; to play it again: LIE_SEED={} LIE_RATE={} "
+                     "scenario-tests --gtest_filter='LyingServerTest.*'\n",
+                     seed, seed, m_rate)
+              << std::flush;
     server().gateway().intercept(&m_liar);
     for (const auto& part : tourParts()) {
       std::string why;
@@ -114,15 +122,22 @@ class LyingServerTest : public ScenarioTest {
     std::uniform_real_distribution<float> across(0, kWidth);
     std::uniform_real_distribution<float> along(0, kHeight);
     std::string why;
+    std::string touches;
     attempt(
         [&] {
           for (int touch = 0; touch < kTouchesAfterAPart && game().isLaunched(); ++touch) {
             if (hasEnded()) return;
-            tapAt({across(m_chance), along(m_chance)});
-            if (oneIn(4)) wait(1);
+            const engine::Vec2 place{across(m_chance), along(m_chance)};
+            touches += fmt::format(" ({:.0f}, {:.0f})", place.x, place.y);
+            tapAt(place);
+            if (oneIn(4)) {
+              touches += " wait";
+              wait(1);
+            }
           }
         },
         why);
+    std::cout << "Touches:" << touches << '\n';
   }
 
   // As a player would: answer a question, close what is open, wait for the wait view, or sign in
@@ -280,16 +295,7 @@ class LyingServerTest : public ScenarioTest {
 };
 
 TEST_F(LyingServerTest, TheGameFindsItsWayBackFromEveryLie) {
-  using namespace std::chrono;
-  const auto end =
-      steady_clock::now() + duration<double, std::ratio<60>>(setting("LIE_MINUTES", 0));
   playRound(m_seed);
-  while (steady_clock::now() < end) {
-    game().quit();
-    // A new account, with a veteran of its own.
-    std::filesystem::remove(game().dataDir() / "user-id");
-    playRound(m_seed + 1);
-  }
   EXPECT_GT(m_lies, 0);
 }
 

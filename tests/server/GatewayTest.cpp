@@ -11,17 +11,21 @@ using engine::Clock;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using enum ReplyCode;
 
 class GatewayTest : public ServerTest {
  protected:
   GatewayTest() : ServerTest(Options{}) {}
 
-  gameobj::OfflineAward returnAfter(double seconds) {
+  // The award that the hub's first request brings; none when nothing was earned.
+  std::optional<gameobj::OfflineAward> returnAfter(double seconds) {
     Clock::advance(seconds);
     client.logIn("Tester");
     ask(Msg_Offline_Award_Req);
-    return client.received.back().as<gameobj::OfflineAward>();
+    const auto award = std::ranges::find(client.received, OfflineAward, &Reply::code);
+    if (award == client.received.end()) return std::nullopt;
+    return award->as<gameobj::OfflineAward>();
   }
 };
 
@@ -76,7 +80,7 @@ TEST_F(GatewayTest, PushesWaitForTheHubAndThePrizePackComesOnce) {
   EXPECT_THAT(client.codes(), Contains(PrizePack).Times(1));
   EXPECT_THAT(client.codes(), Contains(MailExpired));
   ask(Msg_Offline_Award_Req);
-  EXPECT_THAT(client.codes(), ElementsAre(OfflineAward));
+  EXPECT_THAT(client.codes(), ElementsAre(FriendList));
 }
 
 TEST_F(GatewayTest, ANewDaysGreetingWaitsForTheHub) {
@@ -92,12 +96,12 @@ TEST_F(GatewayTest, ANewDaysGreetingWaitsForTheHub) {
   EXPECT_THAT(client.codes(), Contains(NewMail).Times(1)) << "the day's sign-in reward";
   EXPECT_EQ(client.codes().back(), OfflineAward);
   ask(Msg_Offline_Award_Req);
-  EXPECT_THAT(client.codes(), ElementsAre(OfflineAward));
+  EXPECT_THAT(client.codes(), ElementsAre(FriendList));
 }
 
 TEST_F(GatewayTest, TheOfflineAwardPaysForTheTimeAwayOnce) {
   const Role before = role();
-  const gameobj::OfflineAward award = returnAfter(2 * kSecondsPerHour);
+  const gameobj::OfflineAward award = returnAfter(2 * kSecondsPerHour).value();
   EXPECT_EQ(award.offline_time(), 2 * kSecondsPerHour);
   EXPECT_GT(award.win_count(), 0u);
   EXPECT_EQ(award.win_count() + award.lose_count(), award.fight_count());
@@ -108,10 +112,34 @@ TEST_F(GatewayTest, TheOfflineAwardPaysForTheTimeAwayOnce) {
   EXPECT_EQ(role().player().coin(), expected.player().coin());
   EXPECT_EQ(role().state.heroes(0).DebugString(), expected.state.heroes(0).DebugString());
   EXPECT_EQ(role().state.equipment_size(), award.equip_size());
-  EXPECT_EQ(returnAfter(0).fight_count(), 0u);
+  EXPECT_EQ(returnAfter(0), std::nullopt);
 
-  EXPECT_EQ(returnAfter(30 * kSecondsPerDay).fight_count(), 6 * award.fight_count());
+  EXPECT_EQ(returnAfter(30 * kSecondsPerDay).value().fight_count(), 6 * award.fight_count());
   EXPECT_GE(role().equipRoom(), 0);
+}
+
+// A welcome back with nothing in it: a new role's first hub, a return too soon for a fight, or
+// an absence whose fights were all lost. Time too short for a fight counts towards the next. The
+// friends, which the game asks for once an award has come, come in its place.
+TEST_F(GatewayTest, NoOfflineAwardWithoutTimeAwayAndSomethingEarned) {
+  constexpr uint32_t kLessThanAFight = 20;
+  TestClient newcomer(server);
+  newcomer.createRole("newcomer", "Newcomer");
+  newcomer.ask(Msg_Offline_Award_Req);
+  EXPECT_THAT(newcomer.codes(), Not(Contains(OfflineAward)));
+  EXPECT_THAT(newcomer.codes(), Contains(FriendList).Times(1));
+
+  const int coin = role().player().coin();
+  EXPECT_EQ(returnAfter(1), std::nullopt);
+  EXPECT_EQ(returnAfter(kLessThanAFight), std::nullopt);
+  EXPECT_EQ(role().player().coin(), coin);
+  const std::optional<gameobj::OfflineAward> added = returnAfter(kSecondsPerHour);
+  ASSERT_TRUE(added.has_value());
+  EXPECT_EQ(added->offline_time(), kSecondsPerHour + kLessThanAFight + 1);
+
+  server.editRole(roleId, [](Role& role) { role.player().clear_hero_ids(); });
+  EXPECT_EQ(returnAfter(kSecondsPerHour), std::nullopt) << "every fight lost";
+  EXPECT_EQ(role().state.away_seconds(), 0u);
 }
 
 TEST_F(GatewayTest, AClientThatAnswersTheKeepAliveIsNotAway) {
@@ -119,7 +147,8 @@ TEST_F(GatewayTest, AClientThatAnswersTheKeepAliveIsNotAway) {
   client.settle();
   EXPECT_EQ(client.textFrames, 1);
   client.sendFrame("\2");
-  EXPECT_EQ(returnAfter(0).offline_time(), 0u);
+  EXPECT_EQ(returnAfter(0), std::nullopt);
+  EXPECT_EQ(role().state.away_seconds(), 0u);
 }
 
 TEST_F(GatewayTest, ABadFrameDropsOnlyItsSender) {

@@ -84,6 +84,10 @@ Liar::Passage Liar::pass(server::ConnectionId connection, const server::Packet& 
     ++m_told[static_cast<int>(lie)];
     m_recent.push_back(fmt::format("{} {}", static_cast<uint32_t>(packet.code), nameOf(lie)));
     if (m_recent.size() > kRecentLies) m_recent.pop_front();
+    if (m_journal) {
+      m_journal(fmt::format("reply {} (code {}): {}", m_passed, static_cast<uint32_t>(packet.code),
+                            nameOf(lie)));
+    }
     if (lie == Lie::Reorder) {
       // A frame already held goes now, so that no more than one waits.
       if (const auto held = m_held.find(connection); held != m_held.end()) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -30,6 +31,9 @@ class Liar : public server::Gateway::Interceptor {
   Liar(uint64_t seed, double rate) : m_chance(seed), m_rate(rate) {}
 
   void setRate(double rate) { m_rate = rate; }
+  // Hears of each lie as it is told, as "reply 45 (code 58): garbled", so that a round's lies can
+  // be compared with those of the same round played again.
+  void journal(std::function<void(const std::string&)> hear) { m_journal = std::move(hear); }
 
   Passage pass(server::ConnectionId connection, const server::Packet& packet,
                std::string frame) override;
@@ -74,6 +78,7 @@ class Liar : public server::Gateway::Interceptor {
   // A frame held back goes after the next one on its connection.
   std::map<server::ConnectionId, std::string> m_held;
   std::deque<std::string> m_recent;
+  std::function<void(const std::string&)> m_journal;
 };
 
 }  // namespace tests

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "bake/Encoding.h"
+#include "bake/Formula.h"
 #include "bake/Painter.h"
 #include "bake/Sheet.h"
 #include "bake/Steps.h"
@@ -28,6 +29,34 @@ void planVideo(Plan& plan, const Element& video) {
   });
 }
 
+// A window about half the design's height draws art at about half its size. Art baked at the
+// design's scale or finer is baked a second time at half that scale, as a sheet beside the full
+// file, so that such a window samples no more pixels than it shows. A picture becomes a sheet of
+// one frame, which says its size in design units.
+constexpr double kHalfSetScale = 0.5;
+// What replaces the extension of the full file.
+constexpr const char* kHalfSet = ".half.plist";
+
+void planHalfSet(Plan& plan, const Element& product) {
+  const double scale = product.number("scale", 1);
+  if (scale < 1 || kHalfSetScale * product.number(kEnlarged, 1) >= 1) return;
+  Element sheet{"sheet",
+                {{"file", Path(product.get("file")).replace_extension(kHalfSet)},
+                 {"scale", toText(scale * kHalfSetScale)},
+                 {kFullScale, toText(scale)},
+                 {kEnlarged, product.get(kEnlarged, "1")}},
+                {},
+                product.children,
+                product.line};
+  if (product.name == "picture") {
+    Element frame = product;
+    frame.name = "frame";
+    frame.set("name", Path(product.get("file")).filename());
+    sheet.children = {std::move(frame)};
+  }
+  planSheet(plan, sheet);
+}
+
 }  // namespace
 
 void planArtProduct(Plan& plan, const Element& product) {
@@ -39,6 +68,7 @@ void planArtProduct(Plan& plan, const Element& product) {
         fmt::format("<{}>:{} is no sheet, picture or video", product.name, product.line));
   }
   planner->second(plan, product);
+  if (product.name != "video") planHalfSet(plan, product);
 }
 
 void planArt(Plan& plan) {

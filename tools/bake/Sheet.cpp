@@ -19,6 +19,7 @@ constexpr int kLargestSide = 4096;
 
 struct Place {
   Element frame;
+  double scale = 1;
   int width = 0;
   int height = 0;
   int x = 0;
@@ -31,13 +32,24 @@ struct Layout {
   int height = 0;
 };
 
+// A smaller copy bakes a frame that the game draws enlarged with more pixels, up to those of the
+// full sheet; its index gives every frame's size, so frames may differ in their density.
+double scaleOf(const Element& frame, const Element& sheet) {
+  const double scale = sheet.number("scale", 1);
+  const auto* fullScale = sheet.find(kFullScale);
+  if (!fullScale) return scale;
+  const double enlarged = frame.number(kEnlarged, sheet.number(kEnlarged, 1));
+  return std::min(toNumber(*fullScale), scale * std::max(enlarged, 1.0));
+}
+
 // Shelves, tallest frames first, in a roughly square image.
-Layout pack(const Element& sheet, double scale) {
+Layout pack(const Element& sheet) {
   Layout layout;
   double area = 0;
   for (const Element& frame : sheet.children) {
+    const double scale = scaleOf(frame, sheet);
     const Place& place = layout.places.emplace_back(
-        Place{frame, scaled(frame.number("w"), scale), scaled(frame.number("h"), scale)});
+        Place{frame, scale, scaled(frame.number("w"), scale), scaled(frame.number("h"), scale)});
     area += (place.width + 2 * kPadding) * (place.height + 2 * kPadding);
   }
   std::ranges::stable_sort(layout.places, std::greater(), &Place::height);
@@ -92,9 +104,25 @@ void markOpacity(Element& entry, const Bitmap& frame, const std::vector<long>& s
   }
 }
 
-Element indexOf(const Layout& layout, const Path& image, double scale) {
+// A copy of a sheet at a smaller scale keeps the design sizes of the full one, which its rounded
+// pixels would not give: its frames say them, and their slices, in design units.
+void keepFullSizes(Element& entry, const Element& frame, double fullScale) {
+  const auto units = [fullScale](double pixels) { return toText(pixels / fullScale); };
+  entry.set("size", fmt::format("{} {}", units(scaled(frame.number("w"), fullScale)),
+                                units(scaled(frame.number("h"), fullScale))));
+  if (const auto* given = frame.find("slice")) {
+    std::vector<std::string> borders;
+    for (const long pixels : scaledSlice(*given, fullScale)) {
+      borders.push_back(units(static_cast<double>(pixels)));
+    }
+    entry.set("slice", fmt::format("{}", fmt::join(borders, " ")));
+  }
+}
+
+Element indexOf(const Layout& layout, const Path& image, const Element& sheet) {
   Element index{"sheet", {{"image", image.filename()}}};
-  if (scale != 1) index.set("scale", toText(scale));
+  if (const double scale = sheet.number("scale", 1); scale != 1) index.set("scale", toText(scale));
+  const auto* fullScale = sheet.find(kFullScale);
   std::set<std::string> names;
   for (const Place& place : layout.places) {
     const std::string& name = place.frame.get("name");
@@ -107,19 +135,20 @@ Element indexOf(const Layout& layout, const Path& image, double scale) {
                    {"h", toText(place.height)}}};
     std::vector<long> slice;
     if (const auto* given = place.frame.find("slice")) {
-      slice = scaledSlice(*given, scale);
+      slice = scaledSlice(*given, place.scale);
       entry.set("slice", fmt::format("{}", fmt::join(slice, " ")));
     }
-    markOpacity(entry, paint(place.frame, scale), slice);
+    if (fullScale) keepFullSizes(entry, place.frame, toNumber(*fullScale));
+    markOpacity(entry, paint(place.frame, place.scale), slice);
     index.children.push_back(std::move(entry));
   }
   return index;
 }
 
-Bitmap compose(const Layout& layout, double scale) {
+Bitmap compose(const Layout& layout) {
   Bitmap image(layout.width, layout.height);
   for (const Place& place : layout.places) {
-    const Bitmap frame = paint(place.frame, scale);
+    const Bitmap frame = paint(place.frame, place.scale);
     for (int y = -kPadding; y < frame.height + kPadding; ++y) {
       for (int x = -kPadding; x < frame.width + kPadding; ++x) {
         image.at(place.x + x, place.y + y) =
@@ -135,19 +164,15 @@ Path imageFileOf(const Element& sheet) { return Path(sheet.get("file")).replace_
 }  // namespace
 
 std::string sheetIndex(const Element& sheet) {
-  const double scale = sheet.number("scale", 1);
-  const Layout layout = pack(sheet, scale);
+  const Layout layout = pack(sheet);
   if (layout.places.empty() || std::max(layout.width, layout.height) > kLargestSide) {
     throw std::runtime_error(
         fmt::format("{} would be {}x{} pixels", sheet.get("file"), layout.width, layout.height));
   }
-  return indexOf(layout, imageFileOf(sheet), scale).toXml();
+  return indexOf(layout, imageFileOf(sheet), sheet).toXml();
 }
 
-std::string sheetImage(const Element& sheet) {
-  const double scale = sheet.number("scale", 1);
-  return encodePng(compose(pack(sheet, scale), scale));
-}
+std::string sheetImage(const Element& sheet) { return encodePng(compose(pack(sheet))); }
 
 void planSheet(Plan& plan, const Element& sheet) {
   // The index tells which frames are opaque, so it too is worth keeping.

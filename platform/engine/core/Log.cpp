@@ -8,6 +8,7 @@ namespace {
 
 LogLevel g_threshold = LogLevel::Info;
 MissingObserver g_missingObserver;
+std::FILE* g_stream = nullptr;
 
 }  // namespace
 
@@ -15,10 +16,15 @@ void writeLog(LogLevel level, std::string_view message) {
   static constexpr std::array kNames{"debug", "info", "warning", "error"};
   if (level < g_threshold) return;
   const std::string line = fmt::format("[{}] {}\n", kNames[static_cast<size_t>(level)], message);
-  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::FILE* stream = g_stream ? g_stream : stderr;
+  std::fwrite(line.data(), 1, line.size(), stream);
+  // A file is read while the program runs, and may be all that is left after a crash.
+  if (stream != stderr) std::fflush(stream);
 }
 
 void setLogLevel(LogLevel level) { g_threshold = level; }
+
+void setLogStream(std::FILE* stream) { g_stream = stream; }
 
 void logMissing(std::string_view kind, std::string_view name) {
   logError("missing or malformed {}: {}", kind, name);

@@ -1,8 +1,9 @@
-// The platform log: one line on standard error for each message.
+// The platform log: one line on standard error, or on the stream chosen, for each message.
 #pragma once
 
 #include <fmt/format.h>
 
+#include <cstdio>
 #include <functional>
 #include <string_view>
 
@@ -14,6 +15,9 @@ void writeLog(LogLevel level, std::string_view message);
 
 // Messages below this level are dropped. It starts at Info.
 void setLogLevel(LogLevel level);
+
+// Where the lines go from now on; null goes back to standard error. The caller keeps it open.
+void setLogStream(std::FILE* stream);
 
 template <class... Args>
 void logDebug(fmt::format_string<Args...> format, Args&&... args) {

@@ -56,15 +56,31 @@ bool FileUtils::isWritable() {
   return true;
 }
 
-std::string FileUtils::fullPath(const std::string& name) {
-  if (auto known = m_found.find(name); known != m_found.end()) return known->second;
+std::string FileUtils::search(std::initializer_list<const std::string*> names) const {
   for (const std::string& folder : m_searchPaths) {
-    // Appending an absolute path replaces all that stands before it.
-    const fs::path candidate = fs::path(m_shippedRoot) / folder / name;
-    std::error_code ignored;
-    if (fs::is_regular_file(candidate, ignored)) return m_found[name] = candidate;
+    for (const std::string* name : names) {
+      // Appending an absolute path replaces all that stands before it.
+      const fs::path candidate = fs::path(m_shippedRoot) / folder / *name;
+      std::error_code ignored;
+      if (fs::is_regular_file(candidate, ignored)) return candidate;
+    }
   }
   return {};
+}
+
+std::string FileUtils::fullPath(const std::string& name) {
+  if (auto known = m_found.find(name); known != m_found.end()) return known->second;
+  std::string found = search({&name});
+  if (!found.empty()) m_found[name] = found;
+  return found;
+}
+
+std::string FileUtils::fullPath(const std::string& preferred, const std::string& name) {
+  const std::string key = preferred + '\n' + name;
+  if (auto known = m_found.find(key); known != m_found.end()) return known->second;
+  std::string found = search({&preferred, &name});
+  if (!found.empty()) m_found[key] = found;
+  return found;
 }
 
 std::optional<std::string> FileUtils::readFile(const std::string& name) {

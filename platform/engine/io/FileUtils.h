@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,9 @@ class FileUtils {
   // Where the file of that name lies; empty when there is none. An absolute name stands as it is.
   std::string fullPath(const std::string& name);
   bool exists(const std::string& name) { return !fullPath(name).empty(); }
+  // Where the first of two names lies, or else the second, folder by folder, so that a folder
+  // earlier in the search paths wins whichever of them it holds.
+  std::string fullPath(const std::string& preferred, const std::string& name);
 
   // Forgets where files were found, so that those added to an earlier folder are seen.
   void clearPathCache() { m_found.clear(); }
@@ -45,6 +49,8 @@ class FileUtils {
 
  private:
   FileUtils();
+
+  std::string search(std::initializer_list<const std::string*> names) const;
 
   std::string m_shippedRoot;
   std::string m_writablePath;

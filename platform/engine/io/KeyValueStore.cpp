@@ -1,5 +1,6 @@
 #include "engine/io/KeyValueStore.h"
 
+#include <filesystem>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -36,6 +37,11 @@ void KeyValueStore::changeTogether(const std::function<void()>& changes) {
   if (std::exchange(m_unsaved, false)) save();
 }
 
+std::string KeyValueStore::takeSetAside() {
+  loadIfMoved();
+  return std::exchange(m_setAside, {});
+}
+
 // The store follows the writable folder, which may be chosen after its first use.
 void KeyValueStore::loadIfMoved() {
   const std::string file =
@@ -43,13 +49,21 @@ void KeyValueStore::loadIfMoved() {
   if (file == m_file) return;
   m_file = file;
   m_values.clear();
+  m_setAside.clear();
 
-  const std::optional<std::string> text = FileUtils::getInstance()->readFile(file);
-  if (!text || parse(*text)) return;
-  logWarning("{} is damaged and was set aside", file);
+  std::error_code error;
+  const auto kind = std::filesystem::symlink_status(file, error).type();
+  if (kind == std::filesystem::file_type::not_found) return;
+  // A folder or the like in its place would take no setting either, and keep none.
+  if (kind == std::filesystem::file_type::regular) {
+    const std::optional<std::string> text = FileUtils::getInstance()->readFile(file);
+    if (!text || parse(*text)) return;
+  }
   m_values.clear();
-  std::error_code ignored;
-  std::filesystem::rename(file, file + ".damaged", ignored);
+  const std::optional<std::filesystem::path> aside = data_folder::setAside(file);
+  if (!aside) return logWarning("{} is damaged and cannot be set aside", file);
+  logWarning("{} is damaged and was set aside as {}", file, aside->string());
+  m_setAside = aside->string();
 }
 
 bool KeyValueStore::parse(const std::string& text) {

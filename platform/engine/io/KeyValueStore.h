@@ -21,6 +21,10 @@ class KeyValueStore {
   // Writes the file once, after all the changes that the function makes.
   void changeTogether(const std::function<void()>& changes);
 
+  // Where a damaged file was set aside when the store was read, so that the player can be told
+  // once; empty otherwise.
+  std::string takeSetAside();
+
  private:
   void loadIfMoved();
   bool parse(const std::string& text);
@@ -30,6 +34,7 @@ class KeyValueStore {
   std::map<std::string, int> m_values;
   bool m_savingLater = false;
   bool m_unsaved = false;
+  std::string m_setAside;
 };
 
 }  // namespace engine

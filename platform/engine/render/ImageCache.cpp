@@ -28,6 +28,23 @@ SpriteFrame::Opacity readOpacity(const XmlElement& frame) {
                               : SpriteFrame::Opacity::None;
 }
 
+// What replaces the extension of a sheet or a picture to name its half-scale copy.
+constexpr const char* kHalfSet = ".half.plist";
+
+// A frame that gives its size gives it and its slice in design units; its pixels only say where
+// it lies in the image.
+RefPtr<SpriteFrame> readFrame(Texture* texture, const XmlElement& frame, float density) {
+  const Rect region(frame.FloatAttribute("x"), frame.FloatAttribute("y"), frame.FloatAttribute("w"),
+                    frame.FloatAttribute("h"));
+  const Insets slice = readSlice(frame);
+  const SpriteFrame::Opacity opacity = readOpacity(frame);
+  const char* size = frame.Attribute("size");
+  if (!size) return make<SpriteFrame>(texture, region, slice, density, opacity);
+  Size units;
+  std::istringstream(size) >> units.width >> units.height;
+  return make<SpriteFrame>(texture, region, units, slice, opacity);
+}
+
 }  // namespace
 
 std::optional<FrameTable> readSheet(const std::string& fileName) {
@@ -45,10 +62,7 @@ std::optional<FrameTable> readSheet(const std::string& fileName) {
 
   FrameTable frames;
   for (const XmlElement* frame : childElements(sheet, "frame")) {
-    const Rect region(frame->FloatAttribute("x"), frame->FloatAttribute("y"),
-                      frame->FloatAttribute("w"), frame->FloatAttribute("h"));
-    frames[textAttribute(*frame, "name")] =
-        make<SpriteFrame>(texture, region, readSlice(*frame), density, readOpacity(*frame));
+    frames[textAttribute(*frame, "name")] = readFrame(texture, *frame, density);
   }
   return frames;
 }
@@ -58,9 +72,18 @@ ImageCache* ImageCache::getInstance() {
   return instance;
 }
 
+std::pair<std::string, bool> ImageCache::locate(const std::string& name) const {
+  if (!m_halfSet) return {name, false};
+  const std::string half = std::filesystem::path(name).replace_extension(kHalfSet).string();
+  const std::string path = FileUtils::getInstance()->fullPath(half, name);
+  // The full file is left to be found as always, so that it is reported by its name.
+  if (!path.ends_with(std::filesystem::path(half).filename().string())) return {name, false};
+  return {path, true};
+}
+
 bool ImageCache::addSheet(const std::string& fileName) {
   if (!m_sheets.contains(fileName)) {
-    auto frames = readSheet(fileName);
+    auto frames = readSheet(locate(fileName).first);
     if (!frames) return false;
     m_sheets[fileName].frames = std::move(*frames);
   }
@@ -83,13 +106,23 @@ SpriteFrame* ImageCache::findFrame(const std::string& name) const {
 SpriteFrame* ImageCache::getImage(const std::string& name) {
   if (SpriteFrame* frame = findFrame(name)) return frame;
   if (!m_files.contains(name)) {
-    const auto texture = Texture::load(name);
-    if (!texture) return nullptr;
-    m_files[name].frame = make<SpriteFrame>(texture);
+    auto frame = loadPicture(name);
+    if (!frame) return nullptr;
+    m_files[name].frame = std::move(frame);
   }
   File& file = m_files[name];
   file.lastAskedIn = Director::getInstance()->getFrameCount();
   return file.frame;
+}
+
+RefPtr<SpriteFrame> ImageCache::loadPicture(const std::string& name) const {
+  const auto [path, isHalf] = locate(name);
+  if (!isHalf) {
+    const auto texture = Texture::load(path);
+    return texture ? make<SpriteFrame>(texture) : nullptr;
+  }
+  const auto frames = readSheet(path);
+  return frames && !frames->empty() ? frames->begin()->second : nullptr;
 }
 
 bool ImageCache::hasImage(const std::string& name) const {

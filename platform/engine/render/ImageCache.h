@@ -19,6 +19,11 @@ class ImageCache {
  public:
   static ImageCache* getInstance();
 
+  // A window that shows the design at about half its size loads the half-scale copies of the art
+  // where there are any: "a.plist" as "a.half.plist", the picture "b.png" as the one frame of
+  // "b.half.plist". They keep the design sizes of the full art. It applies to later loads.
+  void useHalfSet(bool half) { m_halfSet = half; }
+
   // Sheets are counted: one stays until it has been removed as often as it was added, so a screen
   // that closes never takes frames from another. Nodes do both through Node::useSheet.
   bool addSheet(const std::string& fileName);
@@ -49,9 +54,13 @@ class ImageCache {
   };
 
   SpriteFrame* findFrame(const std::string& name) const;
+  // Where the file of that name, or its half-scale copy, lies, and whether it is the copy.
+  std::pair<std::string, bool> locate(const std::string& name) const;
+  RefPtr<SpriteFrame> loadPicture(const std::string& name) const;
 
   std::map<std::string, Sheet> m_sheets;
   std::unordered_map<std::string, File> m_files;
+  bool m_halfSet = false;
 };
 
 }  // namespace engine

@@ -7,11 +7,13 @@ SpriteFrame::SpriteFrame(Texture* texture)
 
 SpriteFrame::SpriteFrame(Texture* texture, Rect region, Insets slice, float density,
                          Opacity opacity)
-    : m_texture(texture),
-      m_size(region.size / density),
-      m_slice{slice.left / density, slice.top / density, slice.right / density,
-              slice.bottom / density},
-      m_opacity(opacity) {
+    : SpriteFrame(texture, region, region.size / density,
+                  {slice.left / density, slice.top / density, slice.right / density,
+                   slice.bottom / density},
+                  opacity) {}
+
+SpriteFrame::SpriteFrame(Texture* texture, Rect region, Size size, Insets slice, Opacity opacity)
+    : m_texture(texture), m_size(size), m_slice(slice), m_opacity(opacity) {
   const Size whole(texture->getWidth(), texture->getHeight());
   m_uv = {region.minX() / whole.width, region.minY() / whole.height,
           region.size.width / whole.width, region.size.height / whole.height};

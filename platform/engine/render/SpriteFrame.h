@@ -18,6 +18,8 @@ class SpriteFrame : public Ref {
   // `region` and `slice` are in pixels, y from the top; a design unit takes `density` pixels.
   SpriteFrame(Texture* texture, Rect region, Insets slice = {}, float density = 1,
               Opacity opacity = Opacity::None);
+  // `region` is in pixels, y from the top; `size` and `slice` are in design units.
+  SpriteFrame(Texture* texture, Rect region, Size size, Insets slice, Opacity opacity);
 
   Texture* getTexture() const { return m_texture; }
   const Rect& getUv() const { return m_uv; }

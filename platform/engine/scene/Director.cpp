@@ -14,6 +14,15 @@ namespace {
 // Screens are laid out for shapes from 9:20 up; a narrower window gets bars above and below.
 constexpr float kNarrowestShape = 9.f / 20;
 
+// Up to this share of the design's size, art is drawn from its half-scale copies: beyond it,
+// those would be blown up more than the full art is shrunk.
+constexpr float kLargestShareForHalfArt = 0.7f;
+
+Size visibleSizeIn(Size pixels, Size design) {
+  const float shape = std::max(pixels.width / pixels.height, kNarrowestShape);
+  return {std::min(design.width, std::round(design.height * shape)), design.height};
+}
+
 }  // namespace
 
 Director::Director() = default;
@@ -53,8 +62,14 @@ void Director::setDesignSize(Size size) {
   m_visibleSize = size;
   if (!m_window) return;
   const Size pixels = m_window->getPixelSize();
-  const float shape = std::max(pixels.width / pixels.height, kNarrowestShape);
-  m_visibleSize.width = std::min(size.width, std::round(size.height * shape));
+  m_visibleSize = visibleSizeIn(pixels, size);
+  ImageCache::getInstance()->useHalfSet(drawsArtAtHalfScale(pixels, size));
+}
+
+bool Director::drawsArtAtHalfScale(Size pixels, Size design) {
+  const Size visible = visibleSizeIn(pixels, design);
+  const float share = std::min(pixels.width / visible.width, pixels.height / visible.height);
+  return share <= kLargestShareForHalfArt;
 }
 
 Rect Director::viewport() const {

@@ -22,8 +22,12 @@ class Director {
   Window* getWindow() const { return m_window.get(); }
 
   // The height always fits the window. The visible width follows the window's shape at this
-  // moment, up to the design's; a window that is resized later gets bars.
+  // moment, up to the design's; a window that is resized later gets bars. It also picks the art
+  // that the window's size fits.
   void setDesignSize(Size size);
+  // Whether a window of that many pixels shows the design at about half its size or less, and
+  // draws the art baked at half scale.
+  static bool drawsArtAtHalfScale(Size pixels, Size design);
   Size getVisibleSize() const { return m_visibleSize; }
 
   // Between the window's pixels (from the bottom left) and design units.

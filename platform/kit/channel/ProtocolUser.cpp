@@ -22,8 +22,6 @@ namespace {
 constexpr size_t kUserIdLength = 24;
 // Room for the white space that an editor may leave around it; a longer file is not read.
 constexpr uintmax_t kLargestUserIdFile = 64;
-// Earlier copies set aside are kept: any of them may hold the id of a role.
-constexpr int kMostSetAside = 100;
 
 std::string randomUserId() {
   std::random_device random;
@@ -51,21 +49,6 @@ std::optional<std::string> readUserId(const fs::path& file) {
   return id;
 }
 
-// Moves the file to the first free name of user-id.damaged, user-id.damaged-2, ...; returns the
-// new name, or nothing when it could not be moved.
-std::optional<fs::path> setAside(const fs::path& file) {
-  for (int copy = 1; copy <= kMostSetAside; ++copy) {
-    fs::path aside = file;
-    aside += copy == 1 ? ".damaged" : fmt::format(".damaged-{}", copy);
-    std::error_code error;
-    if (fs::symlink_status(aside, error).type() != fs::file_type::not_found) continue;
-    fs::rename(file, aside, error);
-    if (error) return std::nullopt;
-    return aside;
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 void ProtocolUser::login() {
@@ -77,7 +60,7 @@ void ProtocolUser::login() {
   if (fs::symlink_status(file, error).type() != fs::file_type::not_found) {
     userId = readUserId(file);
     if (!userId) {
-      const std::optional<fs::path> aside = setAside(file);
+      const std::optional<fs::path> aside = engine::data_folder::setAside(file);
       if (!aside) {
         return report(UserActionResultCode::LoginFailed, "the damaged user id is in the way");
       }

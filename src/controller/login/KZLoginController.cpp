@@ -40,10 +40,10 @@ void endOnUnwritableFolder() {
                                 [](bool, Node*) { Director::getInstance()->end(EXIT_FAILURE); });
 }
 
-// The new guest may go on, or the player may end the game to bring the old id back.
-void tellGuestIdSetAside(const std::string& aside) {
+// The game may go on without the damaged file, or the player may end it to bring the file back.
+void tellSetAside(const std::string& key, const std::string& aside) {
   const std::string name = std::filesystem::path(aside).filename();
-  KZConfirmationBoxView::create(language("PopupViewTitle1"), language("loginGuestIdDamaged", name),
+  KZConfirmationBoxView::create(language("PopupViewTitle1"), language(key, name),
                                 [](bool accepted, Node*) {
                                   if (!accepted) endApplication();
                                 });
@@ -110,8 +110,9 @@ void KZLoginController::listenToServer() {
     // The connection of an earlier, logged-off role may close at any time.
     if (m_signingIn) returnToServerChoice("loginConnectionFailed");
   });
-  listen(PluginChannel::kGuestIdSetAsideEvent,
-         [](const Event& event) { tellGuestIdSetAside(*event.data<std::string>()); });
+  listen(PluginChannel::kGuestIdSetAsideEvent, [](const Event& event) {
+    tellSetAside("loginGuestIdDamaged", *event.data<std::string>());
+  });
   listen("create_player_event", [this] { on_CREATE_PLAYER_EVENT(); });
   listen("player_login_success_event", on_PLAYER_LOGIN_SUCCESS_EVENT);
   listen("get_player_list_info_sccuss_event", hideWait);
@@ -129,6 +130,8 @@ void KZLoginController::onEnter() {
 void KZLoginController::onEnterTransitionDidFinish() {
   Scene::onEnterTransitionDidFinish();
   if (!FileUtils::getInstance()->isWritable()) return endOnUnwritableFolder();
+  const std::string settingsAside = KeyValueStore::getInstance()->takeSetAside();
+  if (!settingsAside.empty()) tellSetAside("loginSettingsDamaged", settingsAside);
   onRequestCheckVersion();
 }
 

@@ -1,6 +1,7 @@
 #include "view/hero/TalentTexts.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "other/Shortcuts.h"
 
@@ -45,8 +46,10 @@ std::vector<TalentLine> linesOf(const Row* row) {
 }  // namespace
 
 const HEROCOMMONTALENT* TalentTexts::row(int levelsAhead) const {
-  const int level = m_level + levelsAhead;
-  return level < 1 ? nullptr : config()->getHeroCommonTalentConfig(level, m_hero.occupation);
+  // Widened, since the server's level may be anything.
+  const int64_t level = int64_t{m_level} + levelsAhead;
+  if (level < 1 || level > std::numeric_limits<int>::max()) return nullptr;
+  return config()->getHeroCommonTalentConfig(static_cast<int>(level), m_hero.occupation);
 }
 
 const HEROSPECIALTALENT* TalentTexts::specialOpenedBy(const HEROCOMMONTALENT* talent) const {

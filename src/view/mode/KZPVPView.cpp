@@ -1,5 +1,8 @@
 #include "view/mode/KZPVPView.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "view/mode/KZPVPItemView.h"
 #include "view/widget/KZHeroGallerySlotView.h"
 
@@ -66,7 +69,10 @@ void KZPVPView::onRefreshViewDisplay(const ARENA_RANK_INFO& standing) {
   find<GlyphLabel>("Score_Index1")->setString(std::to_string(standing.rank_socre));
   setImage("Panel_2", gradeBadge(standing.rank_type));
   setText("PVP_refreshtime", language("pvp_refresh_time", settings.flush_time));
-  m_challengesLeft = settings.challenge_count - static_cast<int>(standing.challenge_count);
+  // Widened, since the server's count may be anything.
+  const int64_t left = int64_t{settings.challenge_count} - int64_t{standing.challenge_count};
+  m_challengesLeft = static_cast<int>(
+      std::clamp<int64_t>(left, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   setText("PVP_challagenum", std::to_string(m_challengesLeft),
           m_challengesLeft < 1 ? kRed : kWhite);
 }
