@@ -34,8 +34,11 @@ server=$!
 trap 'kill $server $xvfb 2>/dev/null; wait; rm -rf "$folder"' EXIT
 read -r -u "$display" number
 export DISPLAY=:$number
+# "Local server listening on 127.0.0.1:PORT; its log is PATH"
 read -r -u "$server_output" greeting
-sed "s/:8620/:${greeting##*:}/" resources/data/api.xml >"$folder/api.xml"
+port=${greeting#*127.0.0.1:}
+port=${port%%;*}
+sed "s/:8620/:$port/" resources/data/api.xml >"$folder/api.xml"
 
 ticks_per_second=$(getconf CLK_TCK)
 ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
