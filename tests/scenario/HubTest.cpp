@@ -2,6 +2,7 @@
 #include "host/Host.h"
 #include "other/KZGuideSystem.h"
 #include "other/Shortcuts.h"
+#include "tests/support/Looks.h"
 
 namespace {
 
@@ -177,6 +178,35 @@ TEST_F(HubTest, AMailWhoseTimeComesIsAnnouncedOnce) {
   untilTip("hasnewmailcome");
   EXPECT_TRUE(shows("gameEmail_Button/MailhaveNewEvent"));
   gone("view_marquee_kz", 10);
+}
+
+// A function button's red point hangs from its top right corner; a side button's badge is centred
+// on that place.
+TEST_F(HubTest, RedPointsAndBadgesStandInTheirButtonsCorners) {
+  loginVeteran();
+  gone("view_marquee_kz");
+  dispatchFunctionTip(true, e_MAIN_FINCTION_BUTTON::Knapsack);
+  player()->getPlayerAllMailInfo().back().shown = false;
+  untilTip("hasnewmailcome");
+  const auto insetCorner = [&](const std::string& button) {
+    const engine::Size size = node(button).getContentSize();
+    return tests::lookPair(size.width - 20, size.height - 20);
+  };
+  EXPECT_THAT(
+      tests::departures(
+          *this,
+          {
+              {"Knapsack_Button/RedPoint", "picture", "tips1.png"},
+              {"Knapsack_Button/RedPoint", "anchor", "1, 1"},
+              {"Knapsack_Button/RedPoint", "position", insetCorner("Knapsack_Button")},
+              {"gameEmail_Button/MailhaveNewEvent", "picture", "tips1.png"},
+              {"gameEmail_Button/MailhaveNewEvent", "anchor", "0.5, 0.5"},
+              {"gameEmail_Button/MailhaveNewEvent", "position", insetCorner("gameEmail_Button")},
+          }),
+      testing::IsEmpty());
+  dispatchFunctionTip(false, e_MAIN_FINCTION_BUTTON::Knapsack);
+  step();
+  EXPECT_FALSE(shows("Knapsack_Button/RedPoint"));
 }
 
 TEST_F(HubTest, TheGuideLetsOnlyItsTargetBeTouched) {

@@ -84,11 +84,13 @@ int localHour() {
   return local.tm_hour;
 }
 
-void showBadge(Node* button, bool show, const char* name) {
+// A function button's red point hangs from its top right corner; a side button's badge is centred
+// on the same place.
+void showBadge(Node* button, bool show, const char* name, Vec2 anchor = kAnchorMiddle) {
   button->removeChildByName(name);
   if (!show) return;
   const Vec2 corner = button->getContentSize().at(kAnchorTopRight);
-  addAt(button, make<Sprite>("tips1.png"), corner - kBadgeInset)->setName(name);
+  addAt(button, make<Sprite>("tips1.png"), corner - kBadgeInset, anchor)->setName(name);
 }
 
 }  // namespace
@@ -238,7 +240,7 @@ void KZMainView::onJudgeTime() {
 }
 
 void KZMainView::setFunctionView(FunctionButton button, bool show) {
-  showBadge(imageOf(button), show, "RedPoint");
+  showBadge(imageOf(button), show, "RedPoint", kAnchorTopRight);
 }
 
 void KZMainView::setBadge(const std::string& button, bool show, const char* badge) {

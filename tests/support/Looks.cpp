@@ -1,0 +1,124 @@
+#include "Looks.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "drive/Failure.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Label.h"
+
+namespace tests {
+
+using namespace engine;
+
+namespace {
+
+std::string number(float value) {
+  std::string text = fmt::format("{:.2f}", std::round(value * 100) / 100);
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return text == "-0" ? "0" : text;
+}
+
+std::string color(Color4B color) {
+  std::string text = fmt::format("{}, {}, {}", color.r, color.g, color.b);
+  if (color.a != 255) text += fmt::format(", {}", color.a);
+  return text;
+}
+
+const char* word(HAlign align) {
+  switch (align) {
+    case HAlign::Left: return "left";
+    case HAlign::Center: return "center";
+    case HAlign::Right: return "right";
+  }
+  return "?";
+}
+
+const char* word(VAlign align) {
+  switch (align) {
+    case VAlign::Top: return "top";
+    case VAlign::Center: return "center";
+    case VAlign::Bottom: return "bottom";
+  }
+  return "?";
+}
+
+std::string textLook(const Label& label, std::string_view property) {
+  const TextStyle& style = label.getStyle();
+  const TextFormat& format = label.getFormat();
+  if (property == "text") return label.getString();
+  if (property == "font") return style.font;
+  if (property == "font size") return number(style.size);
+  if (property == "text color") return color(style.color);
+  if (property == "outline") {
+    if (style.outlineWidth == 0) return "none";
+    return color(style.outlineColor) + " / " + number(style.outlineWidth);
+  }
+  if (property == "spacing") return number(style.letterSpacing);
+  if (property == "align")
+    return std::string(word(format.horizontal)) + " " + word(format.vertical);
+  if (property == "box") return lookPair(format.box.width, format.box.height);
+  throw std::invalid_argument(fmt::format("no such look: {}", property));
+}
+
+int orderAmongSiblings(const Node& node) {
+  const Node* parent = node.getParent();
+  if (!parent) return 0;
+  const auto& children = parent->getChildren();
+  const auto found = std::find_if(children.begin(), children.end(),
+                                  [&](const RefPtr<Node>& child) { return child.get() == &node; });
+  return static_cast<int>(found - children.begin());
+}
+
+}  // namespace
+
+std::string lookPair(float x, float y) { return number(x) + ", " + number(y); }
+
+std::string lookOf(const Node& node, std::string_view property) {
+  if (property == "position") return lookPair(node.getPositionX(), node.getPositionY());
+  if (property == "anchor") return lookPair(node.getAnchorPoint().x, node.getAnchorPoint().y);
+  if (property == "size")
+    return lookPair(node.getContentSize().width, node.getContentSize().height);
+  if (property == "scale") {
+    return node.getScaleX() == node.getScaleY() ? number(node.getScaleX())
+                                                : lookPair(node.getScaleX(), node.getScaleY());
+  }
+  if (property == "rotation") return number(node.getRotation());
+  if (property == "z") return std::to_string(node.getLocalZOrder());
+  if (property == "order") return std::to_string(orderAmongSiblings(node));
+  if (property == "visible") return node.isVisible() ? "yes" : "no";
+  if (property == "opacity") return std::to_string(node.getOpacity());
+  if (property == "color") return color(Color4B(node.getColor()));
+  if (property == "picture") {
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    if (!sprite)
+      throw std::invalid_argument(fmt::format("{} shows no picture", drive::pathOf(node)));
+    return sprite->getImageName();
+  }
+  const auto* label = dynamic_cast<const Label*>(&node);
+  if (!label) throw std::invalid_argument(fmt::format("{} is not a text", drive::pathOf(node)));
+  return textLook(*label, property);
+}
+
+std::vector<std::string> departures(drive::Driver& driver, const std::vector<Look>& looks) {
+  std::vector<std::string> found;
+  for (const Look& look : looks) {
+    std::string shown;
+    try {
+      shown = lookOf(driver.node(look.path), look.property);
+    } catch (const drive::Failure&) {
+      shown = "nothing";
+    }
+    if (shown != look.wanted) {
+      found.push_back(
+          fmt::format("{} {}: wanted {}, shows {}", look.path, look.property, look.wanted, shown));
+    }
+  }
+  return found;
+}
+
+}  // namespace tests
