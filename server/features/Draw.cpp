@@ -12,6 +12,8 @@ constexpr uint32_t kDiamondDrop = 72002;
 constexpr uint32_t kBonusDrop = 72003;
 constexpr int kDrawsAtOnce = 10;
 constexpr int kGoldDrawCounter = 1;  // among the player's draw counts
+constexpr unsigned kDrawLessonStep = 66009;
+constexpr std::string_view kLessonDrawButton = "DiamondDraw_Button";
 
 // From left to right.
 constexpr std::array kOfferQualities{e_QUALITY_TYPE::Blue, e_QUALITY_TYPE::Orange,
@@ -24,6 +26,38 @@ std::vector<uint32_t> dropsOf(s_DRAW_TYPE::Enum kind) {
   std::vector<uint32_t> drops(kDrawsAtOnce, kDiamondDrop);
   drops.insert(drops.end(), tables().common.ten_draw_presented_count, kBonusDrop);
   return drops;
+}
+
+// The guide's draw lesson points at the diamond draw and promises that new heroes join: while
+// its last logged words or touch are those of that entry, the draw keeps the promise.
+bool isLessonDraw(const Role& role, s_DRAW_TYPE::Enum kind) {
+  const gameproto::PBGuideLogReq& logged = role.state.last_guide_entry();
+  const auto step = tables().guideEntries.find(kDrawLessonStep);
+  if (kind != s_DRAW_TYPE::Diamond || step == tables().guideEntries.end()) return false;
+  return std::ranges::any_of(step->second, [&](const auto& numbered) {
+    const _S_GUIDE_CONFIG& entry = numbered.second;
+    const auto view = tables().guideViews.find(entry.viewInfo);
+    if (view == tables().guideViews.end() || view->second.vNode != kLessonDrawButton) return false;
+    return logged.guide_name() == "guide_step_log"
+               ? logged.guide_id1() == entry.stepId && logged.guide_id2() == entry.id
+               : std::ranges::find(entry.tip, logged.guide_id1()) != entry.tip.end();
+  });
+}
+
+// One of the heroes that the draws can bring and the player does not have yet, if there is any.
+std::vector<Reward> rollNewHero(const Role& role, Random& random) {
+  for (const uint32_t dropId : {kDiamondDrop, kBonusDrop}) {
+    std::vector<s_DROP_CONFIG::s_DROP_CONTENT> newHeroes;
+    std::ranges::copy_if(need(tables().getDropConfig(dropId), "no such drop").drop_content,
+                         std::back_inserter(newHeroes), [&](const auto& entry) {
+                           return entry.main_type == s_ITEM_MAIN_TYPE::Hero && entry.weight > 0 &&
+                                  !role.findHero(entry.id);
+                         });
+    if (newHeroes.empty()) continue;
+    const auto& hero = random.pickWeighted(newHeroes, &s_DROP_CONFIG::s_DROP_CONTENT::weight);
+    return {{hero.main_type, static_cast<uint32_t>(hero.id), hero.count, hero.quality}};
+  }
+  return rollDrop(kDiamondDrop, random);
 }
 
 std::string prizeBytes(const Reward& reward) {
@@ -61,8 +95,10 @@ void draw(Call& call, const ReqLottery& request) {
 
   DrawPrizes reply;
   reply.set_coin_draw_count(goldDraws);
+  const bool lesson = isLessonDraw(role, kind);
   for (const uint32_t dropId : drops) {
-    for (const Reward& reward : rollDrop(dropId, call.random)) {
+    for (const Reward& reward :
+         lesson ? rollNewHero(role, call.random) : rollDrop(dropId, call.random)) {
       gameobj::PrizeItem& prize = *reply.add_item();
       prize.set_id(role.newId());
       prize.set_item_type(reward.type);

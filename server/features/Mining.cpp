@@ -55,13 +55,24 @@ void listBombs(Role& role, PBTreasureHunt& reply) {
   for (const auto& [id, bomb] : tables().bombs) *reply.add_bomb_info() = stockOf(role, bomb);
 }
 
-// The rankings count the floors of the earlier areas as passed.
+// The floors of the areas before this one, as far as the player has gone down each without a gap:
+// an area whose last floor the player has not reached ends the count.
+uint32_t floorsAbove(const Role& role, _MINE_AREA_TYPE::Enum area) {
+  uint32_t floors = 0;
+  for (const auto& [earlier, rows] : tables().mines) {
+    if (earlier >= area) break;
+    const MapInfo* reached = findBy(role.state.mines(), &MapInfo::map_level, earlier);
+    if (!reached || reached->map_floor() < rows.size()) return 0;
+    floors += rows.size();
+  }
+  return floors;
+}
+
+// The rankings count the floors of the earlier areas once the player has been down them all, so
+// that a floor that they show is one that the mines show too.
 void descend(Call& call, MapInfo& floor, const s_MINE_MAP_CONFIG& row) {
   layOut(floor, row, call.random);
-  uint32_t depth = row.mine_id;
-  for (const auto& [area, floors] : tables().mines) {
-    if (area < row.mine_area) depth += floors.size();
-  }
+  const uint32_t depth = row.mine_id + floorsAbove(call.role, row.mine_area);
   auto& record = *call.role.state.mutable_deepest_mine();
   if (depth <= record.highest_layer()) return;
   record.set_highest_layer(depth);

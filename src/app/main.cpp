@@ -3,6 +3,7 @@
 
 #include "BuildSettings.h"
 #include "app/AppDelegate.h"
+#include "engine/core/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "host/Host.h"
@@ -15,7 +16,10 @@ int main(int argc, char** argv) {
       .add_option("--data-dir", dataFolder,
                   "Where the user id, settings and updates are kept ($XDG_DATA_HOME/idle-rpg)")
       ->type_name("DIR");
+  bool verbose = false;
+  options.add_flag("--verbose", verbose, "Prints what the game does too, not only what goes wrong");
   CLI11_PARSE(options, argc, argv);
+  engine::setLogLevel(verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
   if (!dataFolder.empty()) engine::FileUtils::getInstance()->setWritablePath(dataFolder);
 
   // As the phone's activity does, the host makes the window before the game starts, so that it

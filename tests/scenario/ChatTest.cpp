@@ -116,6 +116,31 @@ TEST_F(ChatTest, ShowsOddLinesPlainlyAndEachInItsOwnTab) {
   EXPECT_FALSE(shows("Send_Button"));
 }
 
+// A line sent at noon in London reads 15:00:00 for a player three hours east of it.
+TEST_F(ChatTest, ALineShowsTheTimeInThePlayersOwnZone) {
+  struct ZoneOfThreeHoursEast {
+    ZoneOfThreeHoursEast() {
+      if (const char* zone = std::getenv("TZ")) former = zone;
+      setenv("TZ", "EAST-3", 1);
+      tzset();
+    }
+    ~ZoneOfThreeHoursEast() {
+      former ? setenv("TZ", former->c_str(), 1) : unsetenv("TZ");
+      tzset();
+    }
+    std::optional<std::string> former;
+  } zone;
+  constexpr int64_t kNoonOfMarch10 = 1'741'608'000;
+  tap("Chat_Button");
+  gameproto::ReqChat payload;
+  payload.set_channel(1);
+  payload.set_chat("Noon here");
+  chat().onChannelChatListern(
+      {.senderId = "someone", .sendTime = kNoonOfMarch10, .text = payload.SerializeAsString()});
+  untilText("Noon here");
+  untilText("15:00:00", kPatience);
+}
+
 TEST_F(ChatTest, EmoticonsAreTypedAsCodesUpToTheLimit) {
   tap("Chat_Button");
   tap("Send_Button");

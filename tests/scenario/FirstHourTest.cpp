@@ -15,9 +15,10 @@ constexpr const char* kPopups[] = {"Button_CloseAwardBtn", "view_function_open_k
                                    "OperAc_closeBtn",      "Sign_close_Button",
                                    "OutLine_TrueBtn",      "Decompose_btn"};
 
-// The popups that show what an action brought.
-constexpr const char* kResults[] = {"Button_CloseAwardBtn", "view_function_open_kz",
-                                    "Decompose_btn"};
+// The popups that show what an action brought. A hero's second copy covers the screen, and the
+// soul that it brings shows beneath it.
+constexpr const char* kResults[] = {"Decompose_btn", "Button_CloseAwardBtn",
+                                    "view_function_open_kz"};
 
 // The ways back from the screens that the guide opens, innermost first.
 constexpr const char* kLeaves[] = {"Button_CloseEquipStr",  "Button_Close_EquipDetail",

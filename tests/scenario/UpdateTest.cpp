@@ -109,6 +109,12 @@ TEST_F(Archive, AHostileOrDamagedOneChangesNothing) {
       {"an update on its way in", endingIn(".unpacking/")},
       {"more than an update needs", bombOf(kMostUnpackedUpdateBytes + 1)},
       {"more than its headers say", hiddenBombOf(kMostUnpackedUpdateBytes + 1)},
+      {"a version that leads the next check elsewhere",
+       zipOf({{"fresh/", ""}, {"version.txt", "9.9.9\r\n/../../x?y#z"}})},
+      {"a version with a query", zipOf({{"version.txt", "9.9?x=1"}})},
+      {"a version of dots alone", zipOf({{"version.txt", ".."}})},
+      {"an empty version", zipOf({{"version.txt", "\n"}})},
+      {"a version too long", zipOf({{"version.txt", std::string(33, '9')}})},
   };
   for (const auto& [fault, archive] : archives) {
     SCOPED_TRACE(fault);

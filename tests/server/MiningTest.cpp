@@ -94,6 +94,30 @@ TEST_F(MiningTest, RepliesBringEveryOpenAreaAndANewFloorOnlyWhenOneIsReached) {
   EXPECT_EQ(left.map_info(0).map_slots_size(), kRows * kColumns);
 }
 
+// The ranking of depth shows a floor that the mines show: the earlier areas count once the player
+// has been down to their last floors.
+TEST_F(MiningTest, TheDepthRankedIsTheFloorReached) {
+  const auto deepest = [&] { return role().state.deepest_mine().highest_layer(); };
+  ASSERT_EQ(enter().map_info_size(), 3);
+  EXPECT_EQ(deepest(), 1u);
+
+  const auto floorsOf = [](int area) {
+    return tables().mines.at(static_cast<_MINE_AREA_TYPE::Enum>(area)).size();
+  };
+  edit([&](Role& stored) {
+    stored.state.mutable_mines(0)->set_map_floor(floorsOf(1));
+    stored.state.mutable_mines(2)->set_reset_count(2);
+  });
+  PBTreasureHunt reset;
+  reset.set_map_level(3);
+  ASSERT_EQ(ask(Msg_Reset_Treasure_Map_Req, reset).code, ReplyCode::MineReset);
+  EXPECT_EQ(deepest(), 1u) << "the second area is not passed";
+
+  edit([&](Role& stored) { stored.state.mutable_mines(1)->set_map_floor(floorsOf(2)); });
+  ASSERT_EQ(ask(Msg_Reset_Treasure_Map_Req, reset).code, ReplyCode::MineReset);
+  EXPECT_EQ(deepest(), 1 + floorsOf(1) + floorsOf(2));
+}
+
 TEST_F(MiningTest, WhatCannotBeDugIsRefused) {
   enter();
   const Place open = firstCell(kEmpty, kOpen);

@@ -48,5 +48,55 @@ TEST_F(TradeTest, OffersAreTakenOnceAndComeBackTheNextDay) {
   }
 }
 
+// The guide's draw lesson says that new heroes join, and its diamond draw sees to it; before and
+// after the lesson the draw is the drop's, here rigged to give a prop alone.
+TEST_F(TradeTest, TheDrawLessonsDiamondDrawBringsAHeroThePlayerLacks) {
+  auto& diamondDrop = ConfigData::getInstance()->drops.at(72002).drop_content;
+  const auto heroesInDrop = diamondDrop;
+  diamondDrop = {{s_ITEM_MAIN_TYPE::Prop, 41001, 1, e_QUALITY_TYPE::Blue, 1}};
+  gameproto::ReqLottery draw;
+  draw.set_draw_type(s_DRAW_TYPE::Diamond);
+  const auto logGuide = [&](const char* kind, uint32_t first, uint32_t second) {
+    gameproto::PBGuideLogReq entry;
+    entry.set_guide_name(kind);
+    entry.set_guide_id1(first);
+    entry.set_guide_id2(second);
+    ask(Msg_Guide_Log_Req, entry);
+  };
+  const auto heroesAfterADraw = [&] {
+    edit([](Role& stored) { stored.player().set_diamond(10'000); });
+    EXPECT_EQ(ask(Msg_Draw_Lottery_Req, draw).code, ReplyCode::DrawDone);
+    return role().state.heroes_size();
+  };
+
+  const int heroes = role().state.heroes_size();
+  logGuide("guide_dialog_log", 402, 0);
+  EXPECT_EQ(heroesAfterADraw(), heroes);
+  for (const auto& [kind, first, second] :
+       {std::tuple{"guide_dialog_log", 403u, 0u}, std::tuple{"guide_step_log", 66009u, 3u}}) {
+    SCOPED_TRACE(first);
+    logGuide(kind, first, second);
+    EXPECT_EQ(heroesAfterADraw(), heroes + (first == 403 ? 1 : 2));
+  }
+  logGuide("guide_step_log", 66009, 5);
+  EXPECT_EQ(heroesAfterADraw(), heroes + 2);
+
+  // With the draw's own heroes back, the lesson brings one of those that the player lacks.
+  diamondDrop = heroesInDrop;
+  logGuide("guide_dialog_log", 403, 0);
+  const Role before = role();
+  heroesAfterADraw();
+  const Role after = role();
+  for (const auto& hero : after.state.heroes()) {
+    if (!before.findHero(hero.config_id())) {
+      EXPECT_TRUE(std::ranges::any_of(heroesInDrop, [&](const auto& entry) {
+        return entry.main_type == s_ITEM_MAIN_TYPE::Hero &&
+               std::cmp_equal(entry.id, hero.config_id());
+      }));
+    }
+  }
+  EXPECT_EQ(after.state.heroes_size(), before.state.heroes_size() + 1);
+}
+
 }  // namespace
 }  // namespace server

@@ -1,5 +1,7 @@
 #include "controller/social/KZChatController.h"
 
+#include <ctime>
+
 #include "kit/voice/YVPlatform.h"
 #include "protocol/GameProtocol.pb.h"
 #include "view/social/KZChatListView.h"
@@ -12,11 +14,12 @@ constexpr unsigned kShortestVoiceMilliseconds = 1000;
 
 kit::YVPlatform& voiceKit() { return *kit::YVPlatform::getSingletonPtr(); }
 
-// In the game's time zone, which is eight hours ahead of UTC.
+// In the player's own time zone, wherever the one who wrote it lives.
 std::string timeOfDay(int64_t epochSeconds) {
-  constexpr uint64_t kHour = 3600;
-  const uint64_t seconds = (static_cast<uint64_t>(epochSeconds) + 8 * kHour) % (24 * kHour);
-  return fmt::format("{:02}:{:02}:{:02}", seconds / kHour, seconds / 60 % 60, seconds % 60);
+  const std::time_t time = epochSeconds;
+  std::tm local{};
+  if (!localtime_r(&time, &local)) return {};
+  return fmt::format("{:02}:{:02}:{:02}", local.tm_hour, local.tm_min, local.tm_sec);
 }
 
 std::string masked(std::string text) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <fstream>
 #include <vector>
 
@@ -40,6 +41,18 @@ bool canBeFolder(fs::path path) {
   return isFolder(path);
 }
 
+// The version names the next check's address, so it is a word of its own there: letters, digits
+// and the marks between them, as in "1.0.3" or "2.1-b", with the line's end that files may have.
+bool isPlainVersion(std::string_view text) {
+  constexpr size_t kMostVersionBytes = 32;
+  text = text.substr(0, text.find_last_not_of("\r\n") + 1);
+  const auto isMark = [](char c) { return c == '.' || c == '-' || c == '_' || c == '+'; };
+  const auto isAlphanumeric = [](char c) { return std::isalnum(static_cast<unsigned char>(c)); };
+  return !text.empty() && text.size() <= kMostVersionBytes &&
+         std::ranges::all_of(text, [&](char c) { return isAlphanumeric(c) || isMark(c); }) &&
+         std::ranges::any_of(text, isAlphanumeric);
+}
+
 }  // namespace
 
 void UpdateArchive::Closer::operator()(void* zip) const { unzClose(zip); }
@@ -54,7 +67,17 @@ UpdateArchive::~UpdateArchive() {
   fs::remove_all(m_aside, ignored);
 }
 
-bool UpdateArchive::install() { return unpackAside() && moveIn(); }
+bool UpdateArchive::install() { return unpackAside() && hasPlainVersion() && moveIn(); }
+
+bool UpdateArchive::hasPlainVersion() {
+  const fs::path file = m_aside / "version.txt";
+  std::error_code ignored;
+  if (!fs::exists(file, ignored)) return true;
+  std::ifstream stream(file, std::ios::binary);
+  const std::string version{std::istreambuf_iterator<char>(stream), {}};
+  return isPlainVersion(version) ||
+         fail("refused an update whose version is not a plain version text");
+}
 
 bool UpdateArchive::unpackAside() {
   m_zip.reset(unzOpen(m_archivePath.c_str()));

@@ -1,5 +1,6 @@
 // Installs a zip archive of resources into a folder: all of it, or nothing. It refuses an archive
-// that would write outside the folder, replace the game's own files there, or unpack too much.
+// that would write outside the folder, replace the game's own files there, unpack too much, or
+// bring a version that is not a plain version text.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +31,8 @@ class UpdateArchive {
   bool unpackFolder(const std::filesystem::path& name);
   bool unpackFile(const std::filesystem::path& name);
   bool copyEntryData(const std::filesystem::path& name);
+  // The version that the archive brings, if any, is one that the next check can ask about.
+  bool hasPlainVersion();
   bool moveIn();
 
   std::string m_archivePath;
