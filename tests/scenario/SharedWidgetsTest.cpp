@@ -358,18 +358,20 @@ TEST_F(SharedWidgetsTest, TheTilesPicturesAndTextsStandWhereTheyBelong) {
               }),
               IsEmpty());
 
-  tile->setItemSlotIcon(s_ITEM_MAIN_TYPE::Equip, kDagger, Blue);
+  tile->setItemSlotIcon(s_ITEM_MAIN_TYPE::Equip, kDagger, Flash);
   tile->click();
   step();
   EXPECT_THAT(tests::departures({
                   {"view_item_information_kz", "z", "106"},
                   {"ItemInfo_title", "picture", "image/item_info_equip.png"},
-                  {"ItemInfo_quality", "picture", "blue.png"},
+                  {"ItemInfo_quality", "picture", "flash.png"},
+                  {"ItemInfo_Icon/flashEffect", "size", "80, 80"},
                   {"ItemInfo_desc1", "font size", "40"},
                   {"ItemInfo_desc1", "text color", "217, 198, 152"},
                   {"ItemInfo_desc1", "align", "left top"},
                   {"ItemInfo_desc1", "box", "500, 160"},
-                  {"ItemInfo_desc2", "text color", "0, 150, 255"},
+                  {"ItemInfo_desc2", "text color", "255, 162, 0"},
+                  {"ItemInfo_desc3", "text color", "255, 162, 0"},
               }),
               IsEmpty());
 }
