@@ -383,6 +383,7 @@ TEST_F(SharedWidgetsTest, TheOverlaysPicturesAndTextsStandWhereTheyBelong) {
   KZTipView::getInstance()->setTipsText("Not yet");
   KZConfirmationBoxView::create("Title", "Sure?", {});
   KZFunctionOpenView::getInstance()->setFunctionOpen(11001);
+  KZMarqueeView::getInstance()->setMarqueeText("Server restart at noon", 1);
   wait(0.5f);
 
   const Node* background = panel->findByName("Image_GetAwardBg");
