@@ -387,7 +387,8 @@ TEST_F(SharedWidgetsTest, TheOverlaysPicturesAndTextsStandWhereTheyBelong) {
   wait(0.5f);
 
   const Node* background = panel->findByName("Image_GetAwardBg");
-  const float column = background->getContentSize().width / 3;
+  // The columns keep 30 clear of each side, so that long names below stay inside the frame.
+  const float column = (background->getContentSize().width - 60) / 3;
   const float firstRow = panel->findByName("Sprite_GetAwardCutLine")->getPositionY() - 210;
   const Vec2 center = visibleSize().center();
   EXPECT_THAT(
@@ -395,9 +396,9 @@ TEST_F(SharedWidgetsTest, TheOverlaysPicturesAndTextsStandWhereTheyBelong) {
           {"view_award_show_kz", "z", "104"},
           {"view_award_show_kz", "position", tests::lookPair(540, 1152)},
           {"0cellItem", "anchor", "0.5, -0.2"},
-          {"0cellItem", "position", tests::lookPair(column / 2, firstRow)},
-          {"2cellItem", "position", tests::lookPair(column * 2.5f, firstRow)},
-          {"3cellItem", "position", tests::lookPair(column / 2, firstRow - 210)},
+          {"0cellItem", "position", tests::lookPair(30 + column / 2, firstRow)},
+          {"2cellItem", "position", tests::lookPair(30 + column * 2.5f, firstRow)},
+          {"3cellItem", "position", tests::lookPair(30 + column / 2, firstRow - 210)},
           {"3cellItem/Label", "text", "40"},
           {"3cellItem/Label", "align", "right center"},
           {"view_fight_scroll_kz", "z", "108"},

@@ -12,6 +12,8 @@ constexpr int kColumns = 3;
 constexpr float kRowHeight = 210;
 constexpr float kSecondsShown = 3;
 constexpr Vec2 kSlotAnchor{0.5f, -0.2f};
+// The columns keep within the frame, so that a long name below a slot does not run over it.
+constexpr float kFrameInset = 30;
 
 KZPublicSlotView* makeSlot(const Award& award) {
   const auto& [mainType, id, count, quality] = award;
@@ -60,8 +62,8 @@ void KZAwardShowView::setAwardSlot(const AwardList& awards, float delay) {
 
   for (int i = 0; i < count; ++i) {
     const int row = i / kColumns;
-    const float column = size.width / kColumns;
-    const Vec2 place((i % kColumns + 0.5f) * column,
+    const float column = (size.width - 2 * kFrameInset) / kColumns;
+    const Vec2 place(kFrameInset + (i % kColumns + 0.5f) * column,
                      m_cutLine->getPositionY() - (row + 1) * kRowHeight);
     addAt(m_background, makeSlot(awards[i]), place, kSlotAnchor)
         ->setName(fmt::format("{}cellItem", i));
