@@ -2,6 +2,7 @@
 #include "model/config/ConfigData.h"
 #include "other/KZCommon.h"
 #include "tests/platform/EngineTest.h"
+#include "tests/support/Looks.h"
 #include "view/widget/KZAwardShowView.h"
 #include "view/widget/KZConfirmationBoxView.h"
 #include "view/widget/KZFightScrollView.h"
@@ -294,6 +295,151 @@ TEST_F(SharedWidgetsTest, APublicSlotShowsStrengthAndStackCountsOnlyWhenTheyTell
   EXPECT_THAT(shownImages(slot), testing::Contains("purple.png"));
 }
 
+TEST_F(SharedWidgetsTest, TheTilesPicturesAndTextsStandWhereTheyBelong) {
+  KZPublicSlotView* slot = scene()->addChild(KZPublicSlotView::create());
+  slot->initWithEquip({.id = 7,
+                       .config_id = kDagger,
+                       .level = 4,
+                       .strength = 3,
+                       .quality = Blue,
+                       .lock_status = true},
+                      true);
+  slot->setSlotDownName("Dagger");
+  KZItemInfoSlotView* tile = scene()->addChild(KZItemInfoSlotView::create());
+  tile->setItemSlotNum(5);
+
+  EXPECT_THAT(tests::departures({
+                  {"KZPublicSlotView", "size", "160, 160"},
+                  {"KZPublicSlotView/Sprite[0]", "picture", "frame.png"},
+                  {"KZPublicSlotView/Sprite[0]", "anchor", "0, 0"},
+                  {"KZPublicSlotView/Sprite[0]", "position", "0, 0"},
+                  {"KZPublicSlotView/Sprite[0]", "size", "160, 160"},
+                  {"KZPublicSlotView/Sprite[1]", "position", "80, 80"},
+                  {"KZPublicSlotView/Sprite[1]", "size", "160, 160"},
+                  {"KZPublicSlotView/Sprite[2]", "picture", "blue.png"},
+                  {"KZPublicSlotView/Sprite[2]", "position", "80, 80"},
+                  {"KZPublicSlotView/Sprite[2]", "size", "160, 160"},
+                  {"KZPublicSlotView/Sprite[3]", "picture", "bg_small3.png"},
+                  {"KZPublicSlotView/Sprite[3]", "position", "80, 140"},
+                  {"KZPublicSlotView/Sprite[3]/Label", "text", "Lv4"},
+                  {"KZPublicSlotView/Sprite[3]/Label", "font size", "36"},
+                  {"KZPublicSlotView/Sprite[3]/Label", "outline", "0, 0, 0 / 2"},
+                  {"KZPublicSlotView/Sprite[3]/Label", "spacing", "-5"},
+                  {"KZPublicSlotView/Sprite[3]/Label", "anchor", "0, 0"},
+                  {"KZPublicSlotView/Sprite[3]/Label", "position", "0, -5"},
+                  {"KZPublicSlotView/Label[1]", "text", "+3"},
+                  {"KZPublicSlotView/Label[1]", "font size", "42"},
+                  {"KZPublicSlotView/Label[1]", "outline", "0, 0, 0 / 3"},
+                  {"KZPublicSlotView/Label[1]", "spacing", "-5"},
+                  {"KZPublicSlotView/Label[1]", "box", "130, 36"},
+                  {"KZPublicSlotView/Label[1]", "align", "center center"},
+                  {"KZPublicSlotView/Label[1]", "anchor", "0.5, 0"},
+                  {"KZPublicSlotView/Label[1]", "position", "80, 35"},
+                  {"LockMark", "picture", "lock_equip.png"},
+                  {"LockMark", "size", "40, 41"},
+                  {"LockMark", "position", "130, 130"},
+                  {"NewMark", "picture", "new.png"},
+                  {"NewMark", "anchor", "0, 1"},
+                  {"NewMark", "z", "1"},
+                  {"NameBelow", "font size", "28"},
+                  {"NameBelow", "text color", "255, 255, 255"},
+                  {"NameBelow", "position", "80, -25"},
+                  {"KZItemInfoSlotView", "size", "160, 160"},
+                  {"KZItemInfoSlotView/Sprite[0]", "picture", "frame.png"},
+                  {"KZItemInfoSlotView/Sprite[0]", "position", "80, 80"},
+                  {"KZItemInfoSlotView/Sprite[1]", "picture", "diamond_icon.png"},
+                  {"KZItemInfoSlotView/Sprite[2]", "picture", "blue.png"},
+                  {"KZItemInfoSlotView/Label", "text", "5"},
+                  {"KZItemInfoSlotView/Label", "font size", "42"},
+                  {"KZItemInfoSlotView/Label", "text color", "255, 255, 255"},
+                  {"KZItemInfoSlotView/Label", "outline", "0, 0, 0 / 3"},
+                  {"KZItemInfoSlotView/Label", "anchor", "1, 0"},
+                  {"KZItemInfoSlotView/Label", "position", "145, 15"},
+              }),
+              IsEmpty());
+
+  tile->setItemSlotIcon(s_ITEM_MAIN_TYPE::Equip, kDagger, Flash);
+  tile->click();
+  step();
+  EXPECT_THAT(tests::departures({
+                  {"view_item_information_kz", "z", "106"},
+                  {"ItemInfo_title", "picture", "image/item_info_equip.png"},
+                  {"ItemInfo_quality", "picture", "flash.png"},
+                  {"ItemInfo_Icon/flashEffect", "size", "80, 80"},
+                  {"ItemInfo_desc1", "font size", "40"},
+                  {"ItemInfo_desc1", "text color", "217, 198, 152"},
+                  {"ItemInfo_desc1", "align", "left top"},
+                  {"ItemInfo_desc1", "box", "500, 160"},
+                  {"ItemInfo_desc2", "text color", "255, 162, 0"},
+                  {"ItemInfo_desc3", "text color", "255, 162, 0"},
+              }),
+              IsEmpty());
+}
+
+TEST_F(SharedWidgetsTest, TheOverlaysPicturesAndTextsStandWhereTheyBelong) {
+  const Award coins{s_ITEM_MAIN_TYPE::Currency, 500, 40, Orange};
+  KZAwardShowView* panel = KZAwardShowView::create(AwardList(4, coins), 0);
+  KZFightScrollView::create(100, 110);
+  KZTipView::getInstance()->setTipsText("Not yet");
+  KZConfirmationBoxView::create("Title", "Sure?", {});
+  KZFunctionOpenView::getInstance()->setFunctionOpen(11001);
+  KZMarqueeView::getInstance()->setMarqueeText("Server restart at noon", 1);
+  wait(0.5f);
+
+  const Node* background = panel->findByName("Image_GetAwardBg");
+  // The columns keep 30 clear of each side, so that long names below stay inside the frame.
+  const float column = (background->getContentSize().width - 60) / 3;
+  const float firstRow = panel->findByName("Sprite_GetAwardCutLine")->getPositionY() - 210;
+  const Vec2 center = visibleSize().center();
+  EXPECT_THAT(
+      tests::departures({
+          {"view_award_show_kz", "z", "104"},
+          {"view_award_show_kz", "position", tests::lookPair(540, 1152)},
+          {"0cellItem", "anchor", "0.5, -0.2"},
+          {"0cellItem", "position", tests::lookPair(30 + column / 2, firstRow)},
+          {"2cellItem", "position", tests::lookPair(30 + column * 2.5f, firstRow)},
+          {"3cellItem", "position", tests::lookPair(30 + column / 2, firstRow - 210)},
+          {"3cellItem/Label", "text", "40"},
+          {"3cellItem/Label", "align", "right center"},
+          {"view_fight_scroll_kz", "z", "108"},
+          {"view_fight_scroll_kz/Sprite[0]", "picture", "effect/light.png"},
+          {"view_fight_scroll_kz/Sprite[0]", "position", tests::lookPair(center.x, center.y)},
+          {"view_fight_scroll_kz/Sprite[1]", "scale", "5"},
+          {"view_fight_scroll_kz/Sprite[2]", "picture", "image/fightingKey_font.png"},
+          {"view_fight_scroll_kz/Sprite[2]", "scale", "1.5"},
+          {"view_fight_scroll_kz/Sprite[2]", "anchor", "1, 0.5"},
+          {"view_fight_scroll_kz/Sprite[2]", "position", tests::lookPair(center.x - 10, center.y)},
+          {"view_fight_scroll_kz/GlyphLabel", "scale", "1.5"},
+          {"view_fight_scroll_kz/GlyphLabel", "anchor", "0, 0.5"},
+          {"view_fight_scroll_kz/GlyphLabel", "position", tests::lookPair(center.x + 5, center.y)},
+          {"view_fight_scroll_kz/Label", "font size", "52"},
+          {"view_fight_scroll_kz/Label", "text color", "0, 255, 0"},
+          {"view_fight_scroll_kz/Label", "outline", "0, 0, 0 / 2"},
+          {"view_fight_scroll_kz/Label", "anchor", "1, 0"},
+          {"view_tip_kz", "z", "107"},
+          {"view_tip_kz/Sprite", "picture", "image/bg_gameTip.png"},
+          {"view_tip_kz/Sprite", "position", tests::lookPair(540, 1920 * 0.55f)},
+          {"view_tip_kz/Sprite/Label", "font size", "45"},
+          {"view_tip_kz/Sprite/Label", "text color", "255, 236, 180"},
+          {"view_tip_kz/Sprite/Label", "z", "1"},
+          {"ConfirmationView", "z", "108"},
+          {"BoxMessage_Label", "font size", "55"},
+          {"BoxMessage_Label", "text color", "255, 238, 215"},
+          {"view_function_open_kz", "z", "109"},
+          {"view_function_open_kz/Node/Sprite[0]", "picture", "functionOpen/bg_spark.png"},
+          {"view_function_open_kz/Node/Sprite[0]", "anchor", "0.5, 0"},
+          {"view_function_open_kz/Node/Sprite[0]", "z", "0"},
+          {"view_function_open_kz/Node/Sprite[1]", "anchor", "0.5, 0"},
+          {"view_function_open_kz/Node/Sprite[1]", "z", "1"},
+          {"view_function_open_kz/Node/Sprite[2]", "picture", "functionOpen/bg_TxtTitle.png"},
+          {"view_function_open_kz/Node/Sprite[2]", "z", "3"},
+          {"view_function_open_kz/Node/Label", "font size", "78"},
+          {"view_function_open_kz/Node/Label", "outline", "0, 69, 172 / 2"},
+          {"view_function_open_kz/Node/Label", "z", "4"},
+      }),
+      IsEmpty());
+}
+
 TEST_F(SharedWidgetsTest, ABagSlotNeedsItsKindAndQualityBeforeTextsAndGlow) {
   KZKnapsackSlotView* slot = scene()->addChild(KZKnapsackSlotView::create());
   ASSERT_NE(slot, nullptr);
@@ -366,12 +512,31 @@ TEST_F(SharedWidgetsTest, FightPowerRollsOnlyUpAndInAboutFiftyFrames) {
   EXPECT_TRUE(isGone(overlay.get()));
 }
 
+TEST_F(SharedWidgetsTest, ARiseWhileTheFlashIsOnShowRollsAgainInIt) {
+  WeakPtr<KZFightScrollView> first = KZFightScrollView::create(0, 1000);
+  step(60);
+  ASSERT_THAT(shownTexts(first), testing::Contains("+1000"));
+
+  EXPECT_EQ(KZFightScrollView::create(500, 600), first.get());
+  const auto labels = nodesWhere(first, [](Node* node) { return dynamic_cast<GlyphLabel*>(node); });
+  ASSERT_EQ(labels.size(), 1u) << "the old pictures go";
+  EXPECT_THAT(shownTexts(first), testing::Not(testing::Contains("+1000")));
+  step();
+  EXPECT_EQ(firstOf<GlyphLabel>(first)->getString(), "502");
+  wait(1);
+  EXPECT_FALSE(isGone(first.get())) << "the first flash's end does not end the second";
+  EXPECT_THAT(shownTexts(first), testing::Contains("+100"));
+  wait(0.9f);
+  EXPECT_TRUE(isGone(first.get()));
+}
+
 TEST_F(SharedWidgetsTest, AHeroSlotShowsAnotherPlayersHeroAndGreysWhatCannotPlay) {
   auto* slot = scene()->addChild(makeAndInit<KZHeroGallerySlotView>());
   ASSERT_NE(slot, nullptr);
   slot->setLevel(30);
-  slot->setPlayValue(3);
+  slot->setIsBattle(true, true);
   EXPECT_THAT(shownTexts(slot), IsEmpty()) << "an empty slot owns no hero";
+  EXPECT_THAT(shownImages(slot), ElementsAre("frame.png"));
 
   slot->initSlot(_HERO_INFO{.config_id = 0});
   EXPECT_EQ(slot->getHeroId(), 0u);
@@ -398,6 +563,80 @@ TEST_F(SharedWidgetsTest, AHeroSlotShowsAnotherPlayersHeroAndGreysWhatCannotPlay
   EXPECT_EQ(std::ranges::count(shownImages(slot), "lock_function.png"), 1);
   slot->setSlotLock(false);
   EXPECT_EQ(countGrey(slot), 0u);
+}
+
+TEST_F(SharedWidgetsTest, AHeroSlotsPicturesStandWhereTheyBelong) {
+  const _HERO_INFO rowan{.config_id = kRowan, .level = 30, .quality = Flash, .star = 2};
+  auto* marked = scene()->addChild(makeAndInit<KZHeroGallerySlotView>());
+  marked->initSlot(rowan);
+  marked->setIsBattle(true, true);
+  marked->setIsShowEditor(true, e_HERO_TYPE::InTeam);
+  marked->setPlayValue(3);
+  marked->setSlotLock(true);
+  auto* leader = scene()->addChild(makeAndInit<KZHeroGallerySlotView>());
+  leader->initSlot(rowan);
+  leader->setIsLeader(true);
+  leader->setShowEmbattleCorrelation(true);
+
+  const std::vector<tests::Look> looks{
+      {"CreateHeroGallerySlot", "size", "160, 160"},
+      {"CreateHeroGallerySlot/ImageView", "picture", "frame.png"},
+      {"CreateHeroGallerySlot/ImageView", "anchor", "0, 0"},
+      {"CreateHeroGallerySlot/ImageView", "size", "160, 160"},
+      {"HeroHead", "position", "80, 80"},
+      {"HeroHead", "size", "160, 160"},
+      {"HeroHead", "z", "0"},
+      {"HeroLevelBadge", "picture", "bg_small3.png"},
+      {"HeroLevelBadge", "position", "80, 140"},
+      {"HeroLevelBadge", "z", "1"},
+      {"HeroQualityFrame", "picture", "flash.png"},
+      {"HeroQualityFrame", "position", "80, 80"},
+      {"HeroQualityFrame", "size", "160, 160"},
+      {"HeroQualityFrame", "z", "2"},
+      {"HeroLeaderMark", "picture", "leader_icon.png"},
+      {"HeroLeaderMark", "position", "-25, 70"},
+      {"HeroLeaderMark", "z", "3"},
+      {"HeroOccupation", "picture", "Attack.png"},
+      {"HeroOccupation", "position", "145, 145"},
+      {"HeroOccupation", "z", "4"},
+      {"LevelText", "text", "Lv30"},
+      {"LevelText", "font", "res/HKW7.TTF"},
+      {"LevelText", "font size", "32"},
+      {"LevelText", "text color", "255, 255, 255"},
+      {"LevelText", "outline", "0, 0, 0 / 1"},
+      {"LevelText", "spacing", "-5"},
+      {"LevelText", "align", "center center"},
+      {"LevelText", "box", "76, 0"},
+      {"LevelText", "anchor", "0, 0.5"},
+      {"LevelText", "position", "48, 140"},
+      {"LevelText", "z", "5"},
+      {"HeroValueBadge", "picture", "res/image/bg_ExpeditionVal.png"},
+      {"HeroValueBadge", "anchor", "0, 0"},
+      {"HeroValueBadge", "position", "10, 30"},
+      {"HeroValueBadge", "z", "5"},
+      {"HeroValueBadge/Label", "text", "3"},
+      {"HeroValueBadge/Label", "font size", "42"},
+      {"HeroValueBadge/Label", "spacing", "-5"},
+      {"HeroValueBadge/Label", "outline", "none"},
+      {"HeroStars", "picture", "Star_2.png"},
+      {"HeroStars", "scale", "0.6"},
+      {"HeroStars", "position", "80, 15"},
+      {"HeroStars", "z", "8"},
+      {"HeroSeal", "picture", "image/hero_seal_icon.png"},
+      {"HeroSeal", "position", "80, 80"},
+      {"HeroSeal", "z", "9"},
+      {"HeroQualityLevel", "picture", "qualityLevel_bg.png"},
+      {"HeroQualityLevel", "position", "25, 140"},
+      {"HeroQualityLevel", "z", "9"},
+      {"flashEffect", "z", "10"},
+      {"HeroLeaveMark", "picture", "hero_downEmbattle.png"},
+      {"HeroLeaveMark", "position", "25, 135"},
+      {"HeroLeaveMark", "z", "10"},
+      {"HeroLock", "picture", "lock_function.png"},
+      {"HeroLock", "position", "80, 80"},
+      {"HeroLock", "z", "10"},
+  };
+  EXPECT_THAT(tests::departures(looks), IsEmpty());
 }
 
 TEST_F(SharedWidgetsTest, AnItemTileCountsCostsAndOpensItsExplanation) {

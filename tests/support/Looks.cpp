@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 
 #include "drive/Failure.h"
+#include "drive/Nodes.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
 
@@ -104,21 +106,39 @@ std::string lookOf(const Node& node, std::string_view property) {
   return textLook(*label, property);
 }
 
-std::vector<std::string> departures(drive::Driver& driver, const std::vector<Look>& looks) {
+namespace {
+
+std::vector<std::string> departuresOf(const std::vector<Look>& looks,
+                                      const std::function<Node*(const std::string&)>& find) {
   std::vector<std::string> found;
   for (const Look& look : looks) {
-    std::string shown;
-    try {
-      shown = lookOf(driver.node(look.path), look.property);
-    } catch (const drive::Failure&) {
-      shown = "nothing";
-    }
+    const Node* node = find(look.path);
+    const std::string shown = node ? lookOf(*node, look.property) : "nothing";
     if (shown != look.wanted) {
       found.push_back(
           fmt::format("{} {}: wanted {}, shows {}", look.path, look.property, look.wanted, shown));
     }
   }
   return found;
+}
+
+}  // namespace
+
+std::vector<std::string> departures(drive::Driver& driver, const std::vector<Look>& looks) {
+  return departuresOf(looks, [&](const std::string& path) -> Node* {
+    try {
+      return &driver.node(path);
+    } catch (const drive::Failure&) {
+      return nullptr;
+    }
+  });
+}
+
+std::vector<std::string> departures(const std::vector<Look>& looks) {
+  return departuresOf(looks, [](const std::string& path) -> Node* {
+    const std::vector<Node*> shown = drive::findShown(path);
+    return shown.empty() ? nullptr : shown.front();
+  });
 }
 
 }  // namespace tests

@@ -30,4 +30,7 @@ std::string lookPair(float x, float y);
 // does not show within the driver's patience departs too.
 std::vector<std::string> departures(drive::Driver& driver, const std::vector<Look>& looks);
 
+// The same, at once, for what the running scene shows now: for widgets on a scene of their own.
+std::vector<std::string> departures(const std::vector<Look>& looks);
+
 }  // namespace tests

@@ -13,9 +13,18 @@ constexpr float kFlashDelay = 0.15f;
 }  // namespace
 
 KZFightScrollView* KZFightScrollView::create(int oldValue, int newValue) {
-  runningScene()->removeChildByName(kName);
-  if (oldValue >= newValue) return nullptr;
-  auto* overlay = runningScene()->addChild(make<KZFightScrollView>(), OverlayOrder::FightPower);
+  auto* overlay = dynamic_cast<KZFightScrollView*>(KZCommon::findNode(runningScene(), kName));
+  if (oldValue >= newValue) {
+    if (overlay) overlay->removeFromParent();
+    return nullptr;
+  }
+  // The flash on show starts again from the new values.
+  if (overlay) {
+    overlay->unscheduleUpdate();
+    overlay->removeAllChildren();
+  } else {
+    overlay = runningScene()->addChild(make<KZFightScrollView>(), OverlayOrder::FightPower);
+  }
   overlay->setFightChangeValue(oldValue, newValue);
   return overlay;
 }
@@ -39,8 +48,9 @@ void KZFightScrollView::setFightChangeValue(int oldValue, int newValue) {
   Sprite* exposure = addCentered(make<Sprite>("exposure_1.png"));
   exposure->setAdditive(true);
   exposure->setScale(5);
-  exposure->runAction(
-      act::sequence({act::delay(kFlashDelay), KZCommon::getSpriteAnimation("exposure", 9, 0.03f)}));
+  exposure->setVisible(false);
+  exposure->runAction(act::sequence(
+      {act::delay(kFlashDelay), act::show(), KZCommon::getSpriteAnimation("exposure", 9, 0.03f)}));
 
   const Vec2 center = getContentSize().center();
   addAt(this, make<Sprite>("image/fightingKey_font.png"), center - Vec2(10, 0), kAnchorRight)

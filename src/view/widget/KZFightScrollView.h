@@ -5,7 +5,8 @@
 
 class KZFightScrollView : public Layer {
  public:
-  // Shows a rise on the running scene. Anything else ends the one on show, and gives null.
+  // Shows a rise on the running scene, in the overlay on show if there is one. Anything else ends
+  // the one on show, and gives null.
   static KZFightScrollView* create(int oldValue, int newValue);
 
   KZFightScrollView();

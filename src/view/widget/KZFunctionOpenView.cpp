@@ -58,13 +58,13 @@ void KZFunctionOpenView::present(const _S_FUNCTION_CONFIG& feature) {
   m_content->removeAllChildren();
 
   const Vec2 center = getContentSize().center();
-  const auto addPicture = [&](const std::string& name, Vec2 anchor) {
-    return addAt(m_content, make<Sprite>("functionOpen/" + name), center, anchor);
+  const auto addPicture = [&](const std::string& name, Vec2 anchor, int zOrder) {
+    return addAt(m_content, make<Sprite>("functionOpen/" + name), center, anchor, zOrder);
   };
-  bounceIn(addPicture("bg_spark.png", kAnchorBottom), 0.1f, 0);
-  bounceIn(addPicture(feature.icon, kAnchorBottom), 0.1f, 0.2f);
-  addPicture("bg_TxtTitle.png", kAnchorMiddle);
-  Label* title = addAt(m_content, makeLabel(feature.openTitle, 78), center);
+  bounceIn(addPicture("bg_spark.png", kAnchorBottom, 0), 0.1f, 0);
+  bounceIn(addPicture(feature.icon, kAnchorBottom, 1), 0.1f, 0.2f);
+  addPicture("bg_TxtTitle.png", kAnchorMiddle, 3);
+  Label* title = addAt(m_content, makeLabel(feature.openTitle, 78), center, kAnchorMiddle, 4);
   title->setOutline({0, 69, 172}, 2);
   title->setVisible(false);
   bounceIn(title, 20, 0.4f);

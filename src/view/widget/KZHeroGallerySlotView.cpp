@@ -8,7 +8,10 @@ namespace {
 constexpr int kTopmost = 10;
 constexpr const char* kLevelText = "LevelText";
 
+constexpr float kTightSpacing = -5;
+
 struct PartLook {
+  const char* name;
   const char* image;  // empty when it depends on the hero
   Vec2 position;
   int zOrder;
@@ -17,18 +20,18 @@ struct PartLook {
 
 // By KZHeroGallerySlotView::Part.
 constexpr PartLook kPartLooks[] = {
-    {"", {80, 80}, 0},
-    {"bg_small3.png", {80, 140}, 1},
-    {"", {80, 80}, 2},
-    {"leader_icon.png", {80, 184}, 3},
-    {"", {145, 145}, 4},
-    {"res/image/bg_ExpeditionVal.png", {10, 30}, 5, kAnchorBottomLeft},
-    {"", {80, 15}, 8},
-    {"image/hero_seal_icon.png", {80, 80}, 9},
-    {"qualityLevel_bg.png", {25, 140}, 9},
-    {"hero_goEmbattle.png", {25, 135}, kTopmost},
-    {"hero_downEmbattle.png", {25, 135}, kTopmost},
-    {"lock_function.png", {80, 80}, kTopmost},
+    {"HeroHead", "", {80, 80}, 0},
+    {"HeroLevelBadge", "bg_small3.png", {80, 140}, 1},
+    {"HeroQualityFrame", "", {80, 80}, 2},
+    {"HeroLeaderMark", "leader_icon.png", {-25, 70}, 3},
+    {"HeroOccupation", "", {145, 145}, 4},
+    {"HeroValueBadge", "res/image/bg_ExpeditionVal.png", {10, 30}, 5, kAnchorBottomLeft},
+    {"HeroStars", "", {80, 15}, 8},
+    {"HeroSeal", "image/hero_seal_icon.png", {80, 80}, 9},
+    {"HeroQualityLevel", "qualityLevel_bg.png", {25, 140}, 9},
+    {"HeroJoinMark", "hero_goEmbattle.png", {25, 135}, kTopmost},
+    {"HeroLeaveMark", "hero_downEmbattle.png", {25, 135}, kTopmost},
+    {"HeroLock", "lock_function.png", {80, 80}, kTopmost},
 };
 
 void fillBadge(Node* badge, Node* content) {
@@ -54,8 +57,10 @@ bool KZHeroGallerySlotView::init() {
 Sprite* KZHeroGallerySlotView::showPart(Part part, const std::string& image) {
   const PartLook& look = kPartLooks[static_cast<size_t>(part)];
   Sprite*& sprite = m_parts[part];
-  if (!sprite)
+  if (!sprite) {
     sprite = addAt(m_background, make<Sprite>(), look.position, look.anchor, look.zOrder);
+    sprite->setName(look.name);
+  }
   sprite->setImage(image.empty() ? look.image : image);
   sprite->setVisible(true);
   return sprite;
@@ -140,13 +145,19 @@ void KZHeroGallerySlotView::setQualityLevel(const std::string& frameName) {
 void KZHeroGallerySlotView::setLevel(int level) {
   if (!m_state.owned || level == 0) return;
   showPart(Part::LevelBadge);
-  m_background->removeChildByName(kLevelText);
-  Label* text = makeLabel(fmt::format("Lv{}", level), 32, kWhite, 2);
-  text->setName(kLevelText);
-  text->setContentSize({76, 0});
-  text->setAlignment(HAlign::Center);
-  text->setOverflow(Overflow::Shrink);
-  addAt(m_background, text, {48, 140}, kAnchorLeft, 5);
+  auto* text = dynamic_cast<Label*>(m_background->getChildByName(kLevelText));
+  if (!text) {
+    // Centred over the badge, and a little smaller than the tile's other numbers: in our font a
+    // level begun at x 62 runs on under the talent tip in the top right corner.
+    text = addAt(m_background, makeLabel({}, 32, kWhite, 1), {48, 140}, kAnchorLeft, 5);
+    text->setName(kLevelText);
+    text->setContentSize({76, 0});
+    text->setAlignment(HAlign::Center, VAlign::Center);
+    text->setOverflow(Overflow::Shrink);
+    text->setLetterSpacing(kTightSpacing);
+  }
+  text->setString(fmt::format("Lv{}", level));
+  text->setVisible(true);
 }
 
 void KZHeroGallerySlotView::setStarLevel(int stars) {
@@ -179,7 +190,7 @@ void KZHeroGallerySlotView::setIsLeader(bool leader) {
 }
 
 void KZHeroGallerySlotView::setIsShowEditor(bool show, e_HERO_TYPE kind) {
-  if (!m_state.owned) return;
+  if (!m_state.owned || (kind != e_HERO_TYPE::InList && kind != e_HERO_TYPE::InTeam)) return;
   showPart(kind == e_HERO_TYPE::InList ? Part::JoinMark : Part::LeaveMark)->setVisible(show);
 }
 
@@ -196,10 +207,11 @@ void KZHeroGallerySlotView::setShowTips(bool show) {
 }
 
 void KZHeroGallerySlotView::setPlayValue(int value) {
-  if (!m_state.owned) return;
   m_state.playValue = value;
   if (value > 0) {
-    fillBadge(showPart(Part::ValueBadge), makeLabel(std::to_string(value), 42));
+    Label* number = makeLabel(std::to_string(value), 42);
+    number->setLetterSpacing(kTightSpacing);
+    fillBadge(showPart(Part::ValueBadge), number);
   } else {
     hidePart(Part::ValueBadge);
   }

@@ -69,8 +69,12 @@ void KZItemInfomationView::initItemInfomationDisplay(const ItemIdentity& item) {
   if (const std::string* title = findRow(kTitles, mainType)) setImage("ItemInfo_title", *title);
   setImage("ItemInfo_Icon", KZCommon::getSlotNameIconWithType(mainType, id, false));
   setText("ItemInfo_name", KZCommon::getSlotNameIconWithType(mainType, id, true));
-  showQualityFlash(setImage("ItemInfo_quality", qualityFrame(shownQuality(item))),
-                   shownQuality(item));
+  setImage("ItemInfo_quality", qualityFrame(shownQuality(item)));
+  // The shimmer of the top quality plays over the middle of the picture.
+  if (Node* icon = find("ItemInfo_Icon")) {
+    showQualityFlash(icon, shownQuality(item));
+    if (Node* flash = icon->getChildByName("flashEffect")) flash->setContentSize({80, 80});
+  }
 
   if (mainType == s_ITEM_MAIN_TYPE::Equip) {
     showQuality(shownQuality(item));

@@ -20,7 +20,7 @@ KZPublicSlotView::KZPublicSlotView() {
   setTouchEnabled(true);
   setSwallowTouches(false);
 
-  addCentered(makeTileSprite("frame.png"));
+  addAt(this, makeTileSprite("frame.png"), {0, 0}, kAnchorBottomLeft);
   m_icon = addCentered(makeTileSprite());
   m_qualityFrame = addCentered(makeTileSprite());
   m_levelBadge = addAt(this, make<Sprite>("bg_small3.png"), {80, 140});
