@@ -106,6 +106,11 @@ TEST_F(ChatTest, ShowsOddLinesPlainlyAndEachInItsOwnTab) {
   receive(3, "Maintenance at noon");
   receive(7, "nowhere");
   chat().onChannelChatListern({.text = "\xff\xff not a payload"});
+  gameproto::ReqChat picture;
+  picture.set_channel(1);
+  picture.set_chat("a kind of message that is no line");
+  chat().onChannelChatListern(
+      {.type = static_cast<kit::YVMessageType>(1), .text = picture.SerializeAsString()});
   untilText("[FF0000]open /99/ /0");
   EXPECT_EQ(chat().getAchItem(), 1);
 
