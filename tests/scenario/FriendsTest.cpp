@@ -98,6 +98,9 @@ TEST_F(FriendsTest, AResidentIsFoundAndAcceptsOnlyOnce) {
   wait(1);
   EXPECT_EQ(player().getFriendCount(), 1);
   EXPECT_EQ(server().gateway().requestCount(Msg_Send_AddFriendNews_Req), 1);
+  tapAt({540, 300});
+  tap("Icon_FriendListTag");
+  EXPECT_EQ(tests::lookOf(node("Label_FriendGild"), "spacing"), "5");
 }
 
 TEST_F(FriendsTest, AnsweredRequestsLeaveTheListSoThatPositionsStayTrue) {
