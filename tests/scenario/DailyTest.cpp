@@ -132,9 +132,29 @@ TEST_F(DailyTest, ATaskRowShowsWhatIsLeftInRedAndItsButtonInItsOwnColours) {
             {words, "colors", done ? "217, 198, 152 | 0, 255, 0" : "217, 198, 152 | 255, 0, 0"},
         });
   }
+  const Size table = node("Activity_panel1").getContentSize();
+  looks.push_back(
+      {"KZActivitySlotView", "size", tests::lookPair(table.width, table.height / 3.3f)});
   EXPECT_EQ(text("AitemBtn_text[0]"), language("activity_button_3"));
   EXPECT_EQ(text("AitemBtn_text[2]"), language("activity_button_2"));
   EXPECT_THAT(tests::departures(*this, looks), testing::IsEmpty());
+}
+
+TEST_F(DailyTest, TheOffersPointerKeepsToItsPlaceInTheStripsFrame) {
+  tap("Activity_Button");
+  until("OperAc_closeBtn");
+  const float line = node("OperAc_line").getContentSize().width;
+  const float strip = node("OperAc_listView").getContentSize().width;
+  for (const int page : {0, 7}) {
+    if (page == 7) tap("OperAc_left");
+    const float height = node("OperAc_arror").getPositionY();
+    EXPECT_THAT(
+        tests::departures(
+            *this, {{"OperAc_arror", "position",
+                     tests::lookPair((line - strip) / 2 + strip * (page + 0.5f) / 8, height)}}),
+        testing::IsEmpty());
+    EXPECT_FALSE(shows("OperAc_bg2"));
+  }
 }
 
 TEST_F(DailyTest, TasksAndABoxAreClaimedAndTheNextDayTakesThemBack) {
