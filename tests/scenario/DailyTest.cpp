@@ -95,6 +95,8 @@ TEST_F(DailyTest, ADaySlotLaysItsRewardOverItsFrameAndKeepsItsIconForAnUnknownKi
   EXPECT_THAT(
       tests::departures(*this,
                         {
+                            {slot, "anchor", "0, 0"},
+                            {slot, "position", "0, 60"},
                             {slot + "/Sprite[0]", "picture", "frame.png"},
                             {slot + "/Sprite[2]", "picture", "diamond_icon.png"},
                             {slot + "/Sprite[2]", "order", "2"},
