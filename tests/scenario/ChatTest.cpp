@@ -145,6 +145,15 @@ TEST_F(ChatTest, TabsAndLinesTakeTheLooksOfTheChat) {
                                      tests::lookPair(bubble.height / 4, bubble.height / 2)},
                                 }),
               testing::IsEmpty());
+  // Another's bubble hangs from a point of the head beside it; one's own is its mirror image.
+  for (const char* content : {"Chat_Bubble/RichText", "kz_chat_tem_audio"}) {
+    const Node& bubble = *node(content).getParent();
+    const Rect head = bubble.getParent()->find("headFrame")->getBoundingBox();
+    const bool own = bubble.getAnchorPoint().x == 1;
+    EXPECT_EQ(tests::lookOf(bubble, "position"),
+              tests::lookPair(own ? head.minX() : head.minX() + 160, head.minY() + 113))
+        << content;
+  }
   const Node* length = nullptr;
   for (const Node* child : node("kz_chat_tem_audio").getParent()->getChildren())
     if (dynamic_cast<const Label*>(child)) length = child;

@@ -137,6 +137,7 @@ TEST_F(DailyTest, ATaskRowShowsWhatIsLeftInRedAndItsButtonInItsOwnColours) {
   const Size table = node("Activity_panel1").getContentSize();
   looks.push_back(
       {"KZActivitySlotView", "size", tests::lookPair(table.width, table.height / 3.3f)});
+  looks.push_back({"Aitem_node", "size", "65, 60"});
   EXPECT_EQ(text("AitemBtn_text[0]"), language("activity_button_3"));
   EXPECT_EQ(text("AitemBtn_text[2]"), language("activity_button_2"));
   EXPECT_THAT(tests::departures(*this, looks), testing::IsEmpty());
