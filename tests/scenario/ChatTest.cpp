@@ -4,6 +4,7 @@
 #include "protocol/GameProtocol.pb.h"
 #include "tests/scenario/ScenarioTest.h"
 #include "tests/scenario/SecondPlayer.h"
+#include "tests/support/Looks.h"
 
 namespace {
 
@@ -106,6 +107,11 @@ TEST_F(ChatTest, ShowsOddLinesPlainlyAndEachInItsOwnTab) {
   receive(3, "Maintenance at noon");
   receive(7, "nowhere");
   chat().onChannelChatListern({.text = "\xff\xff not a payload"});
+  gameproto::ReqChat picture;
+  picture.set_channel(1);
+  picture.set_chat("a kind of message that is no line");
+  chat().onChannelChatListern(
+      {.type = static_cast<kit::YVMessageType>(1), .text = picture.SerializeAsString()});
   untilText("[FF0000]open /99/ /0");
   EXPECT_EQ(chat().getAchItem(), 1);
 
@@ -139,6 +145,48 @@ TEST_F(ChatTest, ALineShowsTheTimeInThePlayersOwnZone) {
       {.senderId = "someone", .sendTime = kNoonOfMarch10, .text = payload.SerializeAsString()});
   untilText("Noon here");
   untilText("15:00:00", kPatience);
+}
+
+TEST_F(ChatTest, TabsAndLinesTakeTheLooksOfTheChat) {
+  tap("Chat_Button");
+  receive(1, "hello there");
+  tap("Input_Btn");
+  talkFor(1.5f);
+  until("kz_chat_tem_audio");
+  const Size bubble = node("kz_chat_tem_audio").getParent()->getContentSize();
+  EXPECT_THAT(tests::departures(*this,
+                                {
+                                    {"World_Text", "text color", "255, 255, 255"},
+                                    {"World_Text", "outline", "26, 26, 78 / 1"},
+                                    {"System_Text", "text color", "217, 198, 152"},
+                                    {"System_Text", "outline", "31, 13, 0 / 1"},
+                                    {"Image_1", "picture", "tabsSelected.png"},
+                                    {"Image_3", "picture", "tabsUnselect.png"},
+                                    {"Input_Btn", "picture", "chat_text.png"},
+                                    {"Chat_Bubble/RichText", "font size", "48"},
+                                    {"Chat_Bubble/RichText", "colors", "255, 244, 223"},
+                                    {"kz_chat_tem_audio", "anchor", "0, 0.5"},
+                                    {"kz_chat_tem_audio", "position",
+                                     tests::lookPair(bubble.height / 4, bubble.height / 2)},
+                                }),
+              testing::IsEmpty());
+  // Another's bubble hangs from a point of the head beside it; one's own is its mirror image.
+  for (const char* content : {"Chat_Bubble/RichText", "kz_chat_tem_audio"}) {
+    const Node& bubble = *node(content).getParent();
+    const Rect head = bubble.getParent()->find("headFrame")->getBoundingBox();
+    const bool own = bubble.getAnchorPoint().x == 1;
+    EXPECT_EQ(tests::lookOf(bubble, "position"),
+              tests::lookPair(own ? head.minX() : head.minX() + 160, head.minY() + 113))
+        << content;
+  }
+  const Node* length = nullptr;
+  for (const Node* child : node("kz_chat_tem_audio").getParent()->getChildren())
+    if (dynamic_cast<const Label*>(child)) length = child;
+  ASSERT_TRUE(length);
+  EXPECT_EQ(tests::lookOf(*length, "font size"), "48");
+  EXPECT_EQ(tests::lookOf(*length, "anchor"), "0.5, 0.5");
+  EXPECT_EQ(tests::lookOf(*length, "position"),
+            tests::lookPair(bubble.width / 2, bubble.height / 2));
 }
 
 TEST_F(ChatTest, EmoticonsAreTypedAsCodesUpToTheLimit) {

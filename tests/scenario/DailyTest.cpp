@@ -1,5 +1,7 @@
 #include "model/player/KZPlayer.h"
+#include "other/Substitute.h"
 #include "tests/scenario/ScenarioTest.h"
+#include "tests/support/Looks.h"
 #include "view/widget/KZAwardShowView.h"
 
 namespace {
@@ -78,6 +80,84 @@ TEST_F(DailyTest, TheHeroDayGivesItsHeroAndAShortLastRowIsReusedWhole) {
   tap("Sign_getBtn");
   until("KZHeroDecomposeView");
   expectServerAgrees();
+}
+
+TEST_F(DailyTest, ADaySlotLaysItsRewardOverItsFrameAndKeepsItsIconForAnUnknownKind) {
+  change([](server::Role& role) { role.state.mutable_sign_in()->set_sign_day(0); });
+  for (auto& month : ConfigData::getInstance()->signMonths) {
+    for (auto& day : month.days) {
+      day.main_type = static_cast<s_ITEM_MAIN_TYPE::Enum>(9);
+      day.count = 7;
+    }
+  }
+  openCalendar();
+  const std::string slot = "kz_sign_slot_name";
+  EXPECT_THAT(
+      tests::departures(*this,
+                        {
+                            {slot, "anchor", "0, 0"},
+                            {slot, "position", "0, 60"},
+                            {slot + "/Sprite[0]", "picture", "frame.png"},
+                            {slot + "/Sprite[2]", "picture", "diamond_icon.png"},
+                            {slot + "/Sprite[2]", "order", "2"},
+                            {slot + "/Sprite[2]", "size", "160, 160"},
+                            {slot + "/Label[0]", "text", "7"},
+                            {slot + "/Label[0]", "font size", "32"},
+                            {slot + "/Label[0]", "outline", "0, 0, 0 / 3"},
+                            {slot + "/Label[0]", "anchor", "1, 0"},
+                            {slot + "/Label[0]", "position", "145, 15"},
+                            {slot + "/Label[1]", "text", substitute(language("Sign_day_num"), 1)},
+                            {slot + "/Label[1]", "font size", "32"},
+                            {slot + "/Label[1]", "text color", "255, 233, 189"},
+                            {slot + "/Label[1]", "anchor", "0.5, 0.5"},
+                            {slot + "/Label[1]", "position", "80, -15"},
+                        }),
+      testing::IsEmpty());
+}
+
+TEST_F(DailyTest, ATaskRowShowsWhatIsLeftInRedAndItsButtonInItsOwnColours) {
+  change([](server::Role& role) { role.countActivity(Task::Draw, 9); });
+  openTasks();
+  std::vector<tests::Look> looks;
+  for (int row = 0; row < 3; ++row) {
+    const std::string caption = fmt::format("AitemBtn_text[{}]", row);
+    const bool done = text(caption) == language("activity_button_3");
+    const std::string words = fmt::format("Aitem_textcontent[{}]/RichText", row);
+    looks.insert(
+        looks.end(),
+        {
+            {caption, "outline", done ? "96, 79, 48 / 3" : "47, 97, 47 / 3"},
+            {words, "size", "450, 40"},
+            {words, "anchor", "0, 0"},
+            {words, "position", "0, 0"},
+            {words, "font size", "36"},
+            {words, "colors", done ? "217, 198, 152 | 0, 255, 0" : "217, 198, 152 | 255, 0, 0"},
+        });
+  }
+  const Size table = node("Activity_panel1").getContentSize();
+  looks.push_back(
+      {"KZActivitySlotView", "size", tests::lookPair(table.width, table.height / 3.3f)});
+  looks.push_back({"Aitem_node", "size", "65, 60"});
+  EXPECT_EQ(text("AitemBtn_text[0]"), language("activity_button_3"));
+  EXPECT_EQ(text("AitemBtn_text[2]"), language("activity_button_2"));
+  EXPECT_THAT(tests::departures(*this, looks), testing::IsEmpty());
+}
+
+TEST_F(DailyTest, TheOffersPointerKeepsToItsPlaceInTheStripsFrame) {
+  tap("Activity_Button");
+  until("OperAc_closeBtn");
+  const float line = node("OperAc_line").getContentSize().width;
+  const float strip = node("OperAc_listView").getContentSize().width;
+  for (const int page : {0, 7}) {
+    if (page == 7) tap("OperAc_left");
+    const float height = node("OperAc_arror").getPositionY();
+    EXPECT_THAT(
+        tests::departures(
+            *this, {{"OperAc_arror", "position",
+                     tests::lookPair((line - strip) / 2 + strip * (page + 0.5f) / 8, height)}}),
+        testing::IsEmpty());
+    EXPECT_FALSE(shows("OperAc_bg2"));
+  }
 }
 
 TEST_F(DailyTest, TasksAndABoxAreClaimedAndTheNextDayTakesThemBack) {

@@ -1,4 +1,5 @@
 #include "tests/scenario/StockedScenario.h"
+#include "tests/support/Looks.h"
 
 namespace {
 
@@ -23,6 +24,30 @@ class DrawTest : public StockedScenario {
     for (wait(1); shows("Decompose_btn"); wait(1)) tapOver("Decompose_btn");
   }
 };
+
+TEST_F(DrawTest, TheTabsAndTheCarouselTakeTheirLooks) {
+  openTemple();
+  tap("Draw_ExchangeImage");
+  until("Draw_node2");
+  const auto tab = [](const char* caption, bool chosen) -> std::vector<tests::Look> {
+    return {{caption, "text color", chosen ? "255, 255, 255" : "217, 198, 152"},
+            {caption, "outline", chosen ? "26, 26, 78 / 1" : "31, 13, 0 / 1"}};
+  };
+  std::vector<tests::Look> looks = tab("Draw_text2", true);
+  std::ranges::copy(tab("Draw_text1", false), std::back_inserter(looks));
+  looks.insert(looks.end(), {
+                                {"Draw_ExchangeImage", "picture", "tabsSelected.png"},
+                                {"Draw_prizeImage", "picture", "tabsUnselect.png"},
+                                {"Draw_node1", "scale", "0.85"},
+                                {"Draw_node2", "scale", "1"},
+                                {"Draw_node3", "scale", "0.85"},
+                            });
+  for (int i = 1; i <= 3; ++i) {
+    for (const char* name : {"Draw_num_bg{}", "Draw_nodesoul{}", "Draw_nodetext{}"})
+      looks.push_back({fmt::format(fmt::runtime(name), i), "z", "2"});
+  }
+  EXPECT_THAT(tests::departures(*this, looks), testing::IsEmpty());
+}
 
 TEST_F(DrawTest, EachGoldDrawDoublesThePriceOfTheNext) {
   rigGoldDraw(s_ITEM_MAIN_TYPE::Prop, 41001);

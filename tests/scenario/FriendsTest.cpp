@@ -1,6 +1,7 @@
 #include "model/player/KZPlayer.h"
 #include "tests/scenario/ScenarioTest.h"
 #include "tests/scenario/SecondPlayer.h"
+#include "tests/support/Looks.h"
 
 namespace {
 
@@ -61,6 +62,31 @@ TEST_F(FriendsTest, TwoGamesBecomeFriends) {
   expectServerAgrees();
 }
 
+TEST_F(FriendsTest, TheChosenTabStandsOutAndTheRequestsMakeRoomForTheSearch) {
+  tap("Friend_Button");
+  const Size full = node("Panel_List_FriendInfo").getContentSize();
+  const auto looks = [&](const char* chosen, const char* other, float listHeight) {
+    return tests::departures(
+        *this, {
+                   {chosen, "text color", "255, 255, 255"},
+                   {chosen, "outline", "255, 255, 255 / 1"},
+                   {other, "text color", "217, 198, 152"},
+                   {other, "outline", "31, 13, 0 / 1"},
+                   {"KZFriendTableView", "size", tests::lookPair(full.width, listHeight)},
+               });
+  };
+  EXPECT_THAT(looks("Label_FriendList", "Label_FriendRequest", full.height), testing::IsEmpty());
+  EXPECT_TRUE(shows("Panel_FriendList"));
+  EXPECT_FALSE(shows("Image_SearchFriInput"));
+
+  tap("Icon_FrindRequestTag");
+  const float search = node("Image_SearchFriInput").getContentSize().height;
+  EXPECT_THAT(looks("Label_FriendRequest", "Label_FriendList", full.height - search - 5),
+              testing::IsEmpty());
+  EXPECT_TRUE(shows("Panel_FriendAddList"));
+  EXPECT_FALSE(shows("Panel_FriendList"));
+}
+
 TEST_F(FriendsTest, AResidentIsFoundAndAcceptsOnlyOnce) {
   openRequests();
   search("nobody");
@@ -72,6 +98,9 @@ TEST_F(FriendsTest, AResidentIsFoundAndAcceptsOnlyOnce) {
   wait(1);
   EXPECT_EQ(player().getFriendCount(), 1);
   EXPECT_EQ(server().gateway().requestCount(Msg_Send_AddFriendNews_Req), 1);
+  tapAt({540, 300});
+  tap("Icon_FriendListTag");
+  EXPECT_EQ(tests::lookOf(node("Label_FriendGild"), "spacing"), "5");
 }
 
 TEST_F(FriendsTest, AnsweredRequestsLeaveTheListSoThatPositionsStayTrue) {

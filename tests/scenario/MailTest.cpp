@@ -1,5 +1,6 @@
 #include "model/player/KZPlayer.h"
 #include "tests/scenario/ScenarioTest.h"
+#include "tests/support/Looks.h"
 
 namespace {
 
@@ -37,6 +38,21 @@ TEST_F(MailTest, MailsAreUnreadOnceAndAreTakenSinglyOrAllAtOnce) {
 
   tap("Mail_Close_Button");
   expectServerAgrees();
+}
+
+TEST_F(MailTest, AttachmentsStandInFivePlacesAlongTheirPanel) {
+  openMail();
+  const Size panel = node("Annex_Panel").getContentSize();
+  const std::string annex = "Annex_Panel[0]/KZItemInfoSlotView";
+  std::vector<tests::Look> looks;
+  for (int i = 0; i < count(annex); ++i) {
+    const std::string tile = fmt::format("{}[{}]", annex, i);
+    looks.push_back({tile, "anchor", "0.5, 0.5"});
+    looks.push_back(
+        {tile, "position", tests::lookPair((2 * i + 1) * panel.width / 10, panel.height / 2)});
+  }
+  ASSERT_FALSE(looks.empty());
+  EXPECT_THAT(tests::departures(*this, looks), testing::IsEmpty());
 }
 
 TEST_F(MailTest, AMailCountsDownAndItsExpiryIsToldOnce) {

@@ -1,4 +1,5 @@
 #include "tests/scenario/StockedScenario.h"
+#include "tests/support/Looks.h"
 
 namespace {
 
@@ -32,6 +33,17 @@ class ShopTest : public StockedScenario {
     return fmt::format("Shop_listgoods/KZShopItemView[{}]", index);
   }
 };
+
+TEST_F(ShopTest, ALonePriceStandsBetweenThePlacesOfTwo) {
+  openMarket({{kSabreForDiamonds, 8}, {kContractForBoth, 0}});
+  const std::string lone = offer(0) + "/ShopItem_bg1";
+  EXPECT_THAT(tests::departures(
+                  *this, {{lone, "position", tests::lookPair(node(lone).getPositionX(), 75)},
+                          {"Shop_listView/shop_icon1/shop_item_effect", "anchor", "0.5, 0.5"}}),
+              testing::IsEmpty());
+  EXPECT_FALSE(shows(offer(0) + "/ShopItem_bg2"));
+  EXPECT_TRUE(shows(offer(1) + "/ShopItem_bg2"));
+}
 
 TEST_F(ShopTest, EveryKindOfGoodsIsBoughtOnceAtItsDiscount) {
   openMarket({{kSabreForDiamonds, 8},

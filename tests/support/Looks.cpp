@@ -1,6 +1,7 @@
 #include "Looks.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cmath>
@@ -49,10 +50,26 @@ const char* word(VAlign align) {
   return "?";
 }
 
-std::string textLook(const Label& label, std::string_view property) {
-  const TextStyle& style = label.getStyle();
-  const TextFormat& format = label.getFormat();
-  if (property == "text") return label.getString();
+// Reads the runs of a text, which the texts keep to themselves.
+struct RunsOfText : TextBlock {
+  static const std::vector<TextRun>& of(const TextBlock& text) {
+    return text.*(&RunsOfText::m_runs);
+  }
+};
+
+std::string textLook(const TextBlock& text, std::string_view property) {
+  const std::vector<TextRun>& runs = RunsOfText::of(text);
+  const TextStyle style = runs.empty() ? TextStyle{} : runs.front().style;
+  const TextFormat& format = text.getFormat();
+  if (property == "text") return text.getString();
+  if (property == "colors") {
+    std::vector<std::string> colors;
+    for (const TextRun& run : runs) {
+      const std::string each = color(run.style.color);
+      if (std::find(colors.begin(), colors.end(), each) == colors.end()) colors.push_back(each);
+    }
+    return fmt::format("{}", fmt::join(colors, " | "));
+  }
   if (property == "font") return style.font;
   if (property == "font size") return number(style.size);
   if (property == "text color") return color(style.color);
@@ -101,9 +118,9 @@ std::string lookOf(const Node& node, std::string_view property) {
       throw std::invalid_argument(fmt::format("{} shows no picture", drive::pathOf(node)));
     return sprite->getImageName();
   }
-  const auto* label = dynamic_cast<const Label*>(&node);
-  if (!label) throw std::invalid_argument(fmt::format("{} is not a text", drive::pathOf(node)));
-  return textLook(*label, property);
+  const auto* text = dynamic_cast<const TextBlock*>(&node);
+  if (!text) throw std::invalid_argument(fmt::format("{} is not a text", drive::pathOf(node)));
+  return textLook(*text, property);
 }
 
 namespace {

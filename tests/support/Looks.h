@@ -20,7 +20,8 @@ struct Look {
 //   position, anchor, size, scale ("1" or "x, y"), rotation, z, order (among its parent's
 //   children), visible, opacity, color, picture (a sprite's image),
 //   and of texts: text, font, font size, text color, outline ("r, g, b / width"), spacing,
-//   align ("left top", "center center"...), box.
+//   align ("left top", "center center"...), box, colors (of all its runs, each once, in order,
+//   as "r, g, b | r, g, b"); a rich text gives its first run's style.
 std::string lookOf(const engine::Node& node, std::string_view property);
 
 // Two numbers as lookOf() writes them, for a wanted place or size that is worked out.

@@ -10,6 +10,7 @@ constexpr float kSideScale = 0.85f;
 constexpr float kTurnSeconds = 1;
 constexpr float kShortestSwipe = 50;
 constexpr int kFrontOrder = 3;
+constexpr int kPriceOrder = 2;
 
 constexpr std::array kShownAttributes{
     s_ATTRIBUTE_ITEM_TYPE::PhyAtk, s_ATTRIBUTE_ITEM_TYPE::PhyDef, s_ATTRIBUTE_ITEM_TYPE::Hp,
@@ -44,6 +45,9 @@ void KZDrawView::initCarousel() {
     Node* node = find(fmt::format("Draw_node{}", index + 1));
     node->setScale(index == m_front ? 1 : kSideScale);
     m_places[index] = {.node = node, .position = node->getPosition(), .anchor = kAnchors[index]};
+    // The price stands before the hero.
+    for (const char* name : {"Draw_num_bg{}", "Draw_nodesoul{}", "Draw_nodetext{}"})
+      find(fmt::format(fmt::runtime(name), index + 1))->setLocalZOrder(kPriceOrder);
   }
   onRelease(
       "Draw_nodepanel1", [this] { onShowSkeletonDisplay(true); }, kNoSound);

@@ -3,6 +3,13 @@
 #include "view/widget/Decorations.h"
 #include "view/widget/KZItemInfoSlotView.h"
 
+namespace {
+
+// A lone price stands between the places of two.
+constexpr float kLonePriceY = 75;
+
+}  // namespace
+
 bool KZShopItemView::init(float width, const SHOP_GOODS_ATTRI& goods, _DISCOUNT_TYPE discount) {
   setContentSize({width, kHeight});
   if (!addChild(loadSceneFile("ShopItemNode.csb", getContentSize()))) return false;
@@ -32,8 +39,7 @@ void KZShopItemView::setShopItemMoney(const std::vector<Price>& prices) {
   if (prices.empty()) return;
   showPrice(1, prices.front());
   showPrice(2, prices.back());
-  if (prices.size() == 1)
-    find("ShopItem_bg1")->setPositionY(find("ShopItem_goods")->getPositionY());
+  if (prices.size() == 1) find("ShopItem_bg1")->setPositionY(kLonePriceY);
 }
 
 void KZShopItemView::showPrice(int line, Price price) {

@@ -11,7 +11,9 @@ class KZActiTableView : public TableView {
 
  protected:
   int numberOfCellsInTableView() override { return static_cast<int>(config()->activities.size()); }
-  Size tableCellSizeForIndex(int) override { return {getContentSize().width, kRowHeight}; }
+  Size tableCellSizeForIndex(int) override {
+    return {getContentSize().width, getContentSize().height / kRowsInSight};
+  }
 
   void tableCellAtIndex(Node* cell, int index) override {
     cell->removeAllChildren();
@@ -21,7 +23,7 @@ class KZActiTableView : public TableView {
   }
 
  private:
-  static constexpr float kRowHeight = 190;
+  static constexpr float kRowsInSight = 3.3f;
 
   KZActivityViewDelegate& m_delegate;
 };

@@ -2,8 +2,12 @@
 
 namespace {
 
-constexpr Color3B kTaskColor{255, 243, 214};
-constexpr Color3B kUnfinishedColor{255, 106, 85};
+constexpr Color3B kTaskColor{217, 198, 152};
+constexpr Size kTaskTextArea{450, 40};
+constexpr int kTaskFontSize = 36;
+// The caption's outline goes with the button's colour.
+constexpr Color4B kGoOutline{47, 97, 47};
+constexpr Color4B kTakeOutline{96, 79, 48};
 
 }  // namespace
 
@@ -23,11 +27,12 @@ void KZActivitySlotView::setItemContent(const std::string& format, int target, i
                                         bool taken) {
   const bool done = progress >= target;
   Node* place = find("Aitem_textcontent");
+  place->removeAllChildren();
   RichText* text = KZCommon::getStringToRichtext(
-      place->getContentSize(), substitute(format, std::min(progress, target), target),
-      done ? kGreen : kUnfinishedColor, kTaskColor, 38);
+      kTaskTextArea, substitute(format, std::min(progress, target), target), done ? kGreen : kRed,
+      kTaskColor, kTaskFontSize);
   text->setOverflow(Overflow::Shrink);
-  place->addCentered(text);
+  addAt(place, text, {0, 0}, kAnchorBottomLeft);
 
   auto* button = find<Button>("AitemBtn");
   button->setUsable(!taken);
@@ -36,7 +41,8 @@ void KZActivitySlotView::setItemContent(const std::string& format, int target, i
   const char* caption = taken  ? "activity_button_1"
                         : done ? "activity_button_3"
                                : "activity_button_2";
-  setText("AitemBtn_text", language(caption));
+  Label* label = setText("AitemBtn_text", language(caption));
+  label->setOutline(done ? kTakeOutline : kGoOutline, label->getStyle().outlineWidth);
 }
 
 void KZActivitySlotView::setItemReward(s_ITEM_MAIN_TYPE::Enum mainType, unsigned id, int count) {

@@ -6,7 +6,7 @@ namespace {
 
 constexpr const char* kSpeakingEffect = "chat_item_effect_bg";
 constexpr Color3B kTextColor{255, 244, 223};
-constexpr int kFontSize = 42;
+constexpr int kFontSize = 48;
 constexpr float kRowHeight = 170;
 constexpr float kWidestText = 624;
 constexpr float kBesideText = 290;  // the head, the bubble's margins and some air
@@ -50,9 +50,10 @@ void KZChatItemView::showText(const std::string& text, float width) {
 void KZChatItemView::showVoice() {
   m_speaker = make<Sprite>("audio_0.png");
   m_speaker->setName("kz_chat_tem_audio");
-  addToBubble(m_speaker, kBubbleMargin);
-  addToBubble(makeLabel(fmt::format("{:.2f}s", m_voiceSeconds), kFontSize, kTextColor),
-              1.5f * kBubbleMargin + m_speaker->getContentSize().width);
+  const float height = m_bubble->getContentSize().height;
+  addToBubble(m_speaker, height / 4);
+  addAt(m_bubble, makeLabel(fmt::format("{:.2f}s", m_voiceSeconds), kFontSize, kTextColor),
+        m_bubble->getContentSize().center());
 }
 
 void KZChatItemView::addToBubble(Node* content, float left) {

@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr float kGuildLetterSpacing = 5;
+
 // The two kinds of row show the same things under different names.
 struct RowNames {
   const char* scene;
@@ -57,7 +59,8 @@ void KZFriendItemView::onInitWithFriendInfo(const s_FRIEND_INFO& other) {
 void KZFriendItemView::showFriendship(const s_FRIEND_INFO& other) {
   const std::string& guild = other.friend_consortia_name;
   setText("Label_FriendGild", fmt::format("{}:{}", language("friendGild"),
-                                          guild.empty() ? language("friendHasNot") : guild));
+                                          guild.empty() ? language("friendHasNot") : guild))
+      ->setLetterSpacing(kGuildLetterSpacing);
   setText("Text_GetFriDotVal", fmt::format("+{}", config()->getFriendGiftDot()));
   setShown("Image_getFriendDotBg", other.is_get_friend_point);
   clickOnly(find<Widget>("Image_getFriendDotBg"));

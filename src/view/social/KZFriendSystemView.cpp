@@ -6,7 +6,7 @@
 namespace {
 
 constexpr Color4B kRoomLeftColor{150, 255, 0};
-constexpr float kGapBelowSearch = 15;
+constexpr float kGapBelowSearch = 5;
 
 }  // namespace
 
@@ -43,8 +43,9 @@ void KZFriendSystemView::bindButtons() {
 
 void KZFriendSystemView::setLabelAlign(_FRIENDLIST_TYPE list) {
   const bool friends = list == _FRIENDLIST_TYPE::Friends;
-  showTab(find<Sprite>("Icon_FriendListTag"), find<Label>("Label_FriendList"), friends);
-  showTab(find<Sprite>("Icon_FrindRequestTag"), find<Label>("Label_FriendRequest"), !friends);
+  showTab(find<Sprite>("Icon_FriendListTag"), find<Label>("Label_FriendList"), friends, kWhite);
+  showTab(find<Sprite>("Icon_FrindRequestTag"), find<Label>("Label_FriendRequest"), !friends,
+          kWhite);
   setShown("Panel_FriendList", friends);
   setShown("Panel_FriendAddList", !friends);
   const Node* search = setShown("Image_SearchFriInput", !friends);

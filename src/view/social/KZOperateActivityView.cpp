@@ -75,8 +75,10 @@ void KZOperateActivityView::onSelectOperateType(int page) {
   Sprite* glow = icon->addCentered(makeLoopingEffect("sign", 9, 1.f / 12));
   glow->setName(kSelectionEffect);
   glow->setAdditive(true);
-  Node* pointer = find("OperAc_arror");
-  pointer->setPositionX(pointer->getParent()->convertToNodeSpace(icon->getWorldCenter()).x);
+  // The pointer keeps to the strip's frame while the strip scrolls under it.
+  const float line = find("OperAc_line")->getContentSize().width;
+  const float strip = find("OperAc_listView")->getContentSize().width;
+  find("OperAc_arror")->setPositionX((line - strip) / 2 + strip * (page + 0.5f) / kPageCount);
 }
 
 void KZOperateActivityView::go() {

@@ -16,13 +16,13 @@ KZSignSlotView::KZSignSlotView() {
   setContentSize(kTileSize);
   setSwallowTouches(false);
   addCentered(makeTileSprite("frame.png"));
-  m_icon = addCentered(makeTileSprite());
   m_qualityFrame = addCentered(makeTileSprite("blue.png"));
+  m_icon = addCentered(makeTileSprite("diamond_icon.png"));
   m_count =
-      addAt(this, makeLabel({}, 36, kWhite, 3), {kTileSize.width - 15, 12}, kAnchorBottomRight, 1);
-  m_receivedMask = addCentered(makeTileSprite("Signmask.png"), 1);
+      addAt(this, makeLabel("0", 32, kWhite, 3), {kTileSize.width - 15, 15}, kAnchorBottomRight);
+  m_receivedMask = addCentered(makeTileSprite("Signmask.png"));
   m_receivedMask->addCentered(make<Sprite>("Signmask1.png"));
-  m_day = addAt(this, makeLabel({}, 32, kWhite, 3), {kTileSize.width / 2, -12}, kAnchorMiddle, 1);
+  m_day = addAt(this, makeLabel({}, 32, kWhite, 3), {kTileSize.width / 2, -15}, kAnchorMiddle);
 }
 
 void KZSignSlotView::showDay(const SIGNACTIVITY::Day& day) {
@@ -40,9 +40,17 @@ void KZSignSlotView::setSignSlotQuality(e_QUALITY_TYPE::Enum quality) {
 }
 
 void KZSignSlotView::setSignSlotIcon(s_ITEM_MAIN_TYPE::Enum mainType, unsigned id) {
-  m_icon->setImage(mainType == s_ITEM_MAIN_TYPE::Currency
-                       ? KZCommon::getFrameWithCurrent(id)
-                       : KZCommon::getSlotNameIconWithType(mainType, id, false));
+  std::string icon;
+  switch (mainType) {
+    case s_ITEM_MAIN_TYPE::Equip:
+    case s_ITEM_MAIN_TYPE::Prop:
+    case s_ITEM_MAIN_TYPE::Hero:
+      icon = KZCommon::getSlotNameIconWithType(mainType, id, false);
+      break;
+    case s_ITEM_MAIN_TYPE::Currency: icon = KZCommon::getFrameWithCurrent(id); break;
+    default: break;  // the icon stays as it was
+  }
+  if (!icon.empty()) m_icon->setImage(icon);
 }
 
 void KZSignSlotView::setSignSlotDay(int position, bool received) {

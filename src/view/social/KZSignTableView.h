@@ -25,6 +25,9 @@ class KZSignTableView : public SlotGrid {
     static_cast<KZSignSlotView*>(slot)->showDay(m_delegate.getMonth().days[index]);
   }
 
+  // Each day stands at the left of its fifth of the row, high enough for its label below.
+  void createCellChild(Node* cell) override;
+
  private:
   KZSignViewDelegate& m_delegate;
 };

@@ -44,3 +44,26 @@ void KZSignView::close() {
   dispatchEvent("on_eject_view_event");
   closeViewFromParent();
 }
+
+void KZSignTableView::createCellChild(Node* cell) {
+  constexpr float kSlotBottom = 60;
+  constexpr float kLineInset = 15;
+  constexpr float kClearOfLine = 10;
+  constexpr int kBehindTheSlots = -1;
+  const float width = getContentSize().width;
+  const float column = width / kColumns;
+  const float side = std::min(kTileSize.width, column - kLineInset - kClearOfLine);
+
+  // Our art draws "cutOff_icon4" upright and "cutOff_icon3" across, as the bag's rows use them.
+  for (int c = 1; c < kColumns; ++c) {
+    Sprite* line = addAt(cell, make<Sprite>("cutOff_icon4.png.png"),
+                         {column * c - kLineInset, kLineInset}, kAnchorBottomLeft, kBehindTheSlots);
+    line->setScaleY(getRowHeight() / line->getContentSize().height);
+  }
+  addAt(cell, make<Sprite>("cutOff_icon3.png.png"), {width / 2, kLineInset}, kAnchorMiddle,
+        kBehindTheSlots);
+  for (int c = 0; c < kColumns; ++c) {
+    addAt(cell, makeSlot(), {column * c, kSlotBottom}, kAnchorBottomLeft)
+        ->setScale(side / kTileSize.width);
+  }
+}

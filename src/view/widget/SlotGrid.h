@@ -19,12 +19,15 @@ class SlotGrid : public TableView {
   virtual Node* makeSlot() = 0;
   // The tile, whose tag is the index by now, may have shown something else before.
   virtual void fillSlot(Node* slot, int index) = 0;
+  // Lays out a new row: its lines first, then its five tiles from makeSlot().
+  virtual void createCellChild(Node* cell);
+
+  float getRowHeight() const { return m_rowHeight; }
 
  private:
   int numberOfCellsInTableView() override;
   Size tableCellSizeForIndex(int row) override;
   void tableCellAtIndex(Node* cell, int row) override;
-  void createCellChild(Node* cell);
 
   float m_rowHeight;
 };

@@ -3,8 +3,10 @@
 
 #include "engine/Prelude.h"
 
-inline void showTab(Sprite* tab, Label* caption, bool selected) {
+// The chosen caption's outline is dark blue unless a screen gives its own.
+inline void showTab(Sprite* tab, Label* caption, bool selected,
+                    Color4B selectedOutline = {26, 26, 78}) {
   tab->setImage(selected ? "tabsSelected.png" : "tabsUnselect.png");
   caption->setTextColor(selected ? Color4B{255, 255, 255} : Color4B{217, 198, 152});
-  caption->setOutline(selected ? Color4B{26, 26, 78} : Color4B{31, 13, 0}, 1);
+  caption->setOutline(selected ? selectedOutline : Color4B{31, 13, 0}, 1);
 }
