@@ -108,6 +108,8 @@ TEST_F(IdleFight, TheScreenShowsItsStatedLooks) {
                         {
                             {"view_hook_fight_kz/Finding", "position",
                              tests::lookPair(view.width * 0.5f, view.height * 0.6f)},
+                            {"view_hook_fight_kz", "anchor", "0.5, 0.5"},
+                            {"view_hook_fight_kz", "position", "0, 0"},
                             {"view_hook_fight_kz/Finding", "z", "1"},
                             {"Finding/GlyphLabel", "position", "0, 150"},
                             {"Finding/GlyphLabel", "anchor", "0.5, 0.5"},

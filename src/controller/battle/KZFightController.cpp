@@ -104,6 +104,9 @@ void KZFightController::buildFightView(const s_LEVEL_CONFIG& stage) {
   discard(m_view);
   m_view = addChild(KZFightView::create(stage.fscene, getContentSize(), stage.name), kFightZ);
   if (!m_view) return;
+  // A shake of the screen scales it about its middle.
+  m_view->setAnchorPoint(kAnchorMiddle);
+  m_view->setPosition({0, 0});
   m_view->setFightViewDelegate(this);
   m_view->addListenerUI();
   m_view->onFightEnd();
