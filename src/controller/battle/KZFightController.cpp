@@ -94,6 +94,8 @@ void KZFightController::buildStrip() {
   if (m_strip) return;
   m_strip = addChild(KZStageSelectView::create(KZSTAGESELECTTYPE::IdleFight), kStripZ);
   m_strip->setName("KZStageSelectItemView");
+  m_strip->setAnchorPoint({0, 0});
+  m_strip->setPosition({0, 0});
   m_strip->setDelegate(this);
   m_strip->addListenerUI();
   bindRelease(m_strip->getPreviousArrow(), [this] { onBtnFrontstage(); });
