@@ -182,10 +182,28 @@ TEST_F(IdleFight, ABossIsBeatenItsGoalHandedInAndTheNextStageEntered) {
   openFight();
   startGoal(50020);
   expect("Text_LevelGoalVal", "Beat the Magma Golem 0/1");
+  const engine::Size boss = node("Image_LGoalBoss").getContentSize();
+  EXPECT_THAT(tests::departures(*this,
+                                {
+                                    {"Panel_ChallBoss/RankClassSelect", "size",
+                                     tests::lookPair(boss.width + 20, boss.height + 10)},
+                                    {"Panel_ChallBoss/RankClassSelect", "position",
+                                     tests::lookPair(node("Image_LGoalBoss").getPositionX(),
+                                                     node("Image_LGoalBoss").getPositionY())},
+                                    {"Button_LevelGoalBtn", "picture", "btn_goalNormal.png"},
+                                }),
+              testing::IsEmpty());
   tap("Panel_ChallBoss");
   watchSpecialFight();
   expect("Text_LevelGoalVal", language("levelTaskFinish"));
   EXPECT_FALSE(shows("Panel_ChallBoss"));
+  EXPECT_THAT(tests::departures(*this,
+                                {
+                                    {"Button_LevelGoalBtn", "picture", "btn_completeNormal.png"},
+                                    {"Text_LevelGoalBtn", "outline", "69, 45, 0 / 3"},
+                                }),
+              testing::IsEmpty());
+  EXPECT_EQ(count("Button_LevelGoalBtn/ReachedLight"), 1);
 
   tapGoalButton();
   gone("view_level_goal_kz", 1);
