@@ -150,6 +150,7 @@ TEST_F(IdleFight, TheScreenShowsItsStatedLooks) {
                                     {"Self_FightNum/Sprite", "scale", "0.9"},
                                     {"Self_FightNum/Sprite/GlyphLabel", "anchor", "0, 0.5"},
                                     {"shadeNode/KZHeroSkeleton", "scale", "0.9"},
+                      {"shadeNode/KZHeroSkeleton/SkeletonAnimation", "anchor", "0, 0"},
                                 }),
               testing::IsEmpty());
 
