@@ -134,6 +134,22 @@ TEST_F(SceneGraphTest, TimersWaitForEnterPauseOnExitAndAreNeverDoubled) {
   EXPECT_EQ(calls, 3);
 }
 
+// So that a node can tell being taken away from being paused.
+TEST_F(SceneGraphTest, ARemovedNodeHearsItLeaveWithNoParentAndAPausedOneWithItsOwn) {
+  struct Leaver : Node {
+    void onExit() override {
+      Node::onExit();
+      parents.push_back(getParent());
+    }
+    std::vector<Node*> parents;
+  };
+  const RefPtr<Leaver> leaver = scene()->addChild(make<Leaver>());
+  leaver->onExit();
+  leaver->onEnter();
+  leaver->removeFromParent();
+  EXPECT_THAT(leaver->parents, ElementsAre(scene(), nullptr));
+}
+
 TEST_F(SceneGraphTest, ActionsWaitForEnterRunWhileHiddenAndPauseWithTheirSubtree) {
   const RefPtr<Node> parent = make<Node>();
   Node* child = parent->addChild(make<Node>());

@@ -2,6 +2,7 @@
 #include "other/SpineCache.h"
 #include "tests/platform/EngineTest.h"
 #include "view/battle/KZHeroSkeleton.h"
+#include "view/battle/KZShake.h"
 #include "view/battle/KZSkillAction.h"
 #include "view/battle/KZSkillSkeleton.h"
 
@@ -178,6 +179,40 @@ TEST_F(FigureTest, ReactionsLeaveTheTargetsAndTheScreenAsTheyWere) {
     EXPECT_LT(figure->getPosition().distance(kHome), 0.01f);
     EXPECT_FLOAT_EQ(figure->getScale() * figure->getSkeleton()->getScale(), 0.6f);
     EXPECT_FLOAT_EQ(scene()->getScale(), 1);
+  }
+}
+
+TEST_F(FigureTest, AFigureTakenFromTheTreeLetsItsSkeletonGoWhileAPausedOneKeepsIt) {
+  KZHeroSkeleton* paused = addFigure(kRowan);
+  paused->onExit();
+  EXPECT_TRUE(paused->getSkeleton());
+  EXPECT_TRUE(paused->m_hitCallback);
+  paused->onEnter();
+
+  const RefPtr<KZHeroSkeleton> removed = addFigure(kRowan);
+  removed->onNormalAttack();
+  const RefPtr<SkeletonAnimation> skeleton = removed->getSkeleton();
+  removed->removeFromParent();
+  EXPECT_EQ(removed->getSkeleton(), nullptr);
+  EXPECT_FALSE(removed->m_hitCallback);
+  EXPECT_EQ(skeleton->getParent(), nullptr);
+  EXPECT_EQ(skeleton->getAnimationName(), "");
+  removed->onStand();  // nothing left to play
+  removed->onNormalAttack();
+}
+
+TEST_F(FigureTest, AShakeStepsByWholeHundredthsOfItsRange) {
+  for (const auto& [range, largest] :
+       {std::pair{0.255f, 1.24f}, {0.2f, 1.19f}, {-0.2f, 1.19f}, {0.001f, 1.0f}}) {
+    float low = 2;
+    float high = 0;
+    for (int draw = 0; draw < 3000; ++draw) {
+      const float scale = fgRangeRand(1, range);
+      low = std::min(low, scale);
+      high = std::max(high, scale);
+    }
+    EXPECT_FLOAT_EQ(low, 1) << range;
+    EXPECT_NEAR(high, largest, 1e-5) << range;
   }
 }
 

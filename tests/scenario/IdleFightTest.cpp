@@ -1,6 +1,7 @@
 #include "model/player/KZPlayer.h"
 #include "protocol/GameProtocol.pb.h"
 #include "tests/scenario/ScenarioTest.h"
+#include "tests/support/Looks.h"
 #include "view/battle/ReplayClock.h"
 
 namespace {
@@ -97,6 +98,76 @@ TEST_F(IdleFight, FightsFollowOneAnotherAndPayOnceWatchedOrNot) {
   expectServerAgrees();
 }
 
+TEST_F(IdleFight, TheScreenShowsItsStatedLooks) {
+  openFight();
+  const engine::Size view = node("view_hook_fight_kz").getContentSize();
+  const engine::Size button = node("Button_LevelGoalBtn").getContentSize();
+  const float goalWidth = node("Text_LevelGoalVal").getContentSize().width;
+  EXPECT_THAT(
+      tests::departures(*this,
+                        {
+                            {"view_hook_fight_kz/Finding", "position",
+                             tests::lookPair(view.width * 0.5f, view.height * 0.6f)},
+                            {"view_hook_fight_kz", "anchor", "0.5, 0.5"},
+                            {"view_hook_fight_kz", "position", "0, 0"},
+                            {"view_level_goal_kz", "z", "1"},
+                            {"KZStageSelectItemView", "anchor", "0, 0"},
+                            {"KZStageSelectItemView", "position", "0, 0"},
+                            {"KZStageSelectItemView/frontBtn", "position",
+                             tests::lookPair(view.width * 0.25f, 80)},
+                            {"KZStageSelectItemView/behindBtn", "position",
+                             tests::lookPair(view.width * 0.75f, 80)},
+                            {"view_hook_fight_kz/Finding", "z", "1"},
+                            {"Finding/GlyphLabel", "position", "0, 150"},
+                            {"Finding/GlyphLabel", "anchor", "0.5, 0.5"},
+                            {"FightPosView", "anchor", "0, 0"},
+                            {"FightPosView", "size", tests::lookPair(view.width, view.height)},
+                            {"self_hurt_pos", "z", "10"},
+                            {"enemy_hurt_pos", "z", "10"},
+                            {"SelfSkillPos", "z", "10"},
+                            {"EnemySkillPos", "z", "10"},
+                            {"Text_LevelGoalBtn", "outline", "33, 51, 69 / 3"},
+                            {"Image_LevelGoalBg", "size",
+                             tests::lookPair(button.width * 0.5f + goalWidth + 50, 64)},
+                        }),
+      testing::IsEmpty());
+  // A caster's place is read once and leaves the tree.
+  EXPECT_EQ(node("FightPosView").getChildByName("attack_pos"), nullptr);
+
+  until("BloodBar");
+  const std::string named = text("MonsterName");
+  const s_HERO* monster = nullptr;
+  for (const auto& [id, unit] : ConfigData::getInstance()->monsters) {
+    if (fmt::format("LV{}:{}", unit.lv, unit.name) == named) monster = &unit;
+  }
+  ASSERT_TRUE(monster) << named;
+  EXPECT_THAT(tests::departures(*this,
+                                {
+                                    {"Image_flowerright", "scale",
+                                     monster->strength_type == s_HERO::Normal ? "1" : "-1, 1"},
+                                    {"Self_FightNum/Sprite", "picture", "fighting_font.png"},
+                                    {"Self_FightNum/Sprite", "anchor", "1, 0.5"},
+                                    {"Self_FightNum/Sprite", "scale", "0.9"},
+                                    {"Self_FightNum/Sprite/GlyphLabel", "anchor", "0, 0.5"},
+                                    {"shadeNode/KZHeroSkeleton", "scale", "0.9"},
+                      {"shadeNode/KZHeroSkeleton/SkeletonAnimation", "anchor", "0, 0"},
+                                }),
+              testing::IsEmpty());
+
+  // A coin's picture is 80 wide, so it and its shadow are drawn half as wide again.
+  until("WinCoinDrop0");
+  EXPECT_THAT(tests::departures(*this,
+                                {
+                                    {"WinCoinDrop0", "size", "120, 120"},
+                                    {"WinCoinDrop0", "anchor", "0.5, 0.5"},
+                                    {"WinCoinDrop0/Sprite[0]", "picture", "drop_shadow.png"},
+                                    {"WinCoinDrop0/Sprite[0]", "scale", "1.5, 1"},
+                                    {"WinCoinDrop0/Sprite[1]", "picture", "drop_gold.png"},
+                                    {"WinCoinDrop0/Sprite[1]", "scale", "1.5"},
+                                }),
+              testing::IsEmpty());
+}
+
 TEST_F(IdleFight, DropsAreCollectedByATapOrByThemselves) {
   openFight();
   watchFight();
@@ -112,10 +183,28 @@ TEST_F(IdleFight, ABossIsBeatenItsGoalHandedInAndTheNextStageEntered) {
   openFight();
   startGoal(50020);
   expect("Text_LevelGoalVal", "Beat the Magma Golem 0/1");
+  const engine::Size boss = node("Image_LGoalBoss").getContentSize();
+  EXPECT_THAT(tests::departures(*this,
+                                {
+                                    {"Panel_ChallBoss/RankClassSelect", "size",
+                                     tests::lookPair(boss.width + 20, boss.height + 10)},
+                                    {"Panel_ChallBoss/RankClassSelect", "position",
+                                     tests::lookPair(node("Image_LGoalBoss").getPositionX(),
+                                                     node("Image_LGoalBoss").getPositionY())},
+                                    {"Button_LevelGoalBtn", "picture", "btn_goalNormal.png"},
+                                }),
+              testing::IsEmpty());
   tap("Panel_ChallBoss");
   watchSpecialFight();
   expect("Text_LevelGoalVal", language("levelTaskFinish"));
   EXPECT_FALSE(shows("Panel_ChallBoss"));
+  EXPECT_THAT(tests::departures(*this,
+                                {
+                                    {"Button_LevelGoalBtn", "picture", "btn_completeNormal.png"},
+                                    {"Text_LevelGoalBtn", "outline", "69, 45, 0 / 3"},
+                                }),
+              testing::IsEmpty());
+  EXPECT_EQ(count("Button_LevelGoalBtn/ReachedLight"), 1);
 
   tapGoalButton();
   gone("view_level_goal_kz", 1);

@@ -1,5 +1,6 @@
 #include "controller/battle/KZQTEFightController.h"
 #include "tests/scenario/ScenarioTest.h"
+#include "tests/support/Looks.h"
 #include "view/battle/qte/QTECountClick.h"
 #include "view/battle/qte/QTEGoBack.h"
 #include "view/battle/qte/QTEHold.h"
@@ -140,6 +141,41 @@ TEST_F(SpecialFightTest, ShowsEveryKindOfHitAndSkipsRecordsWithoutAFigure) {
   expectOneCleanEnd();
 }
 
+TEST_F(SpecialFightTest, TheScreenShowsItsStatedLooks) {
+  start(victory({kStrike}));
+  until("QTE_Mask");
+  const s_HERO& treant = config()->monsters.at(kTreant);
+  EXPECT_THAT(tests::departures(
+                  *this,
+                  {
+                      {"QTE_Mask", "z", "100"},
+                      {"QTE_Mask/Sprite", "picture", "QTE_Fight.png"},
+                      {"QTE_FightLayer", "anchor", "0.5, 0.5"},
+                      {"ctr_qte_fight_kz/SelfSkillPos", "z", "10"},
+                      {"ctr_qte_fight_kz/EnemySkillPos", "z", "10"},
+                      {"EnergyRing", "scale", "2"},
+                      {"Image_flowerright", "scale",
+                       treant.strength_type == s_HERO::Normal ? "1" : "-1, 1"},
+                      {"ctr_qte_fight_kz/Self_FightNum/Sprite", "picture", "fighting_font.png"},
+                      {"ctr_qte_fight_kz/Self_FightNum/Sprite", "anchor", "1, 0.5"},
+                      {"ctr_qte_fight_kz/Self_FightNum/Sprite", "scale", "0.9"},
+                  }),
+              testing::IsEmpty());
+  EXPECT_EQ(node("ctr_qte_fight_kz").findByName("SkillLoadingBar"), nullptr);
+  EXPECT_EQ(node("ctr_qte_fight_kz").findByName("qtehero_Panel")->getLocalZOrder(), 2);
+
+  until("Victory");
+  wait(0.3f);
+  EXPECT_THAT(tests::departures(*this,
+                                {
+                                    {"KZFightEndView", "opacity", "180"},
+                                    {"KZFightEndView", "color", "0, 0, 0"},
+                                    {"Victory", "picture", "fightWin.png"},
+                                    {"Victory", "scale", "3"},
+                                }),
+              testing::IsEmpty());
+}
+
 TEST_F(SpecialFightTest, RecordsAtTheSameTimeAllLand) {
   start(victory({kStrike, kStrike, kSkill, kStrike}, 0));
   until("KZFightEndView");
@@ -275,6 +311,26 @@ TEST_F(ChallengeTest, EachReportsOneGradeForHowFarThePlayerCame) {
     const auto& [kind, play, grade] = cases[i];
     EXPECT_THAT(gradesOf(kind.name, kind.create(), play), testing::ElementsAre(grade)) << i;
   }
+}
+
+TEST_F(ChallengeTest, AChallengeShowsItsStatedLooks) {
+  QTEHold* hold = QTEHold::create("qte/qte_5.csb", 1.5f, 5);
+  gradesOf("QTEHoldClik", hold, [&] {
+    const Node& root = *hold->getChildren().front();
+    EXPECT_EQ(tests::lookOf(root, "anchor"), "0.5, 0.5");
+    EXPECT_EQ(tests::lookOf(root, "position"),
+              tests::lookPair(visibleSize().width / 2, visibleSize().height / 2));
+    const Vec2 button = node("qte_btn").getPosition();
+    EXPECT_THAT(tests::departures(*this,
+                                  {
+                                      {"QTEHoldClik", "color", "0, 0, 0"},
+                                      {"QTEHoldClik", "opacity", "180"},
+                                      {"QTEHoldClik/ProgressTimer", "scale", "2"},
+                                      {"QTEHoldClik/ProgressTimer", "position",
+                                       tests::lookPair(button.x, button.y)},
+                                  }),
+                testing::IsEmpty());
+  });
 }
 
 TEST_F(ChallengeTest, TheArrowsThatBlinkLeadToTheNextPoint) {

@@ -76,9 +76,11 @@ void Node::removeFromParent(bool cleanUp) {
   if (!m_parent) return;
   retain();
   autorelease();
+  // Out of its parent before it hears that it leaves, so that a node can tell a removal from
+  // a pause.
+  std::erase(std::exchange(m_parent, nullptr)->m_children, this);
   if (m_running) onExit();
   if (cleanUp) this->cleanUp();
-  if (m_parent) std::erase(std::exchange(m_parent, nullptr)->m_children, this);
 }
 
 void Node::cleanUp() {

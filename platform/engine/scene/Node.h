@@ -144,7 +144,8 @@ class Node : public Ref {
   // --- Life ---
   // Actions, timers, update(), listeners and touches work only while the node is running. Calling
   // onExit() on an attached node pauses its subtree, and onEnter() resumes all of it; entering
-  // twice is harmless. Overrides call the base.
+  // twice is harmless. A node that is removed hears onExit() with no parent left. Overrides call
+  // the base.
 
   virtual void onEnter();
   virtual void onEnterTransitionDidFinish();

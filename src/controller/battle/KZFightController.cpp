@@ -94,6 +94,8 @@ void KZFightController::buildStrip() {
   if (m_strip) return;
   m_strip = addChild(KZStageSelectView::create(KZSTAGESELECTTYPE::IdleFight), kStripZ);
   m_strip->setName("KZStageSelectItemView");
+  m_strip->setAnchorPoint({0, 0});
+  m_strip->setPosition({0, 0});
   m_strip->setDelegate(this);
   m_strip->addListenerUI();
   bindRelease(m_strip->getPreviousArrow(), [this] { onBtnFrontstage(); });
@@ -104,6 +106,9 @@ void KZFightController::buildFightView(const s_LEVEL_CONFIG& stage) {
   discard(m_view);
   m_view = addChild(KZFightView::create(stage.fscene, getContentSize(), stage.name), kFightZ);
   if (!m_view) return;
+  // A shake of the screen scales it about its middle.
+  m_view->setAnchorPoint(kAnchorMiddle);
+  m_view->setPosition({0, 0});
   m_view->setFightViewDelegate(this);
   m_view->addListenerUI();
   m_view->onFightEnd();

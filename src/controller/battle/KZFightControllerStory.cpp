@@ -162,8 +162,13 @@ void KZFightController::on_FINISH_LEVEL_GOAL(const Event& event) {
 }
 
 void KZFightController::pointAtNextStage() {
-  const Vec2 from = convertToNodeSpace(m_goal->find("Panel_LevelGoal")->getWorldCenter());
-  const Vec2 to = convertToNodeSpace(m_strip->find("behindBtn")->getWorldCenter());
+  // From one node's place to the other's, as their parents place them.
+  const auto placeOf = [this](const Node* node) {
+    return convertToNodeSpace(
+        node->convertToWorldSpace(node->getContentSize().at(node->getAnchorPoint())));
+  };
+  const Vec2 from = placeOf(m_goal->find("Panel_LevelGoal"));
+  const Vec2 to = placeOf(m_strip->find("behindBtn"));
   addAt(this, make<ParticleSystem>("effect/draw/par/star5.plist"), from, kAnchorMiddle, 3)
       ->runAction(act::sequence({act::moveTo(0.8f, to), act::removeSelf()}));
 }

@@ -123,13 +123,13 @@ void KZQTEFightController::showFinisher() {
 }
 
 void KZQTEFightController::addBonusCounter() {
-  const Vec2 corner{getContentSize().width - 165, 1720};
+  constexpr Vec2 kCorner{915, 1720};
   Node* group = addChild(make<Node>());
   group->setVisible(false);
-  addAt(group, make<Sprite>("image/addimage.png"), corner - Vec2(260, 0), kAnchorBottomLeft);
-  addAt(group, make<Sprite>("image/percent.png"), corner, kAnchorBottomLeft);
+  addAt(group, make<Sprite>("image/addimage.png"), {655, 1720}, kAnchorBottomLeft);
+  addAt(group, make<Sprite>("image/percent.png"), kCorner, kAnchorBottomLeft);
   m_freeSkill->counter =
-      addAt(group, make<GlyphLabel>("0", "number/hurt_add.png"), corner, kAnchorBottomRight);
+      addAt(group, make<GlyphLabel>("0", "number/hurt_add.png"), kCorner, kAnchorBottomRight);
   m_freeSkill->counter->setName("BonusCounter");
 }
 

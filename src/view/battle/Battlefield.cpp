@@ -29,6 +29,7 @@ void addTreatEffect(KZHeroSkeleton* figure) {
 
 void spinAway(KZHeroSkeleton* figure) {
   const float rise = visibleSize().height - figure->getPositionY();
+  figure->setAnchorPoint(kAnchorMiddle);
   figure->runAction(
       act::spawn({act::rotateBy(1, 1080), act::scaleTo(1, 0), act::moveBy(1, {0, rise})}));
 }

@@ -32,7 +32,7 @@ void showFightHeads(Node* root, unsigned monsterId) {
   root->find<Label>("MonsterName")->setString(fmt::format("LV{}:{}", monster->lv, monster->name));
   auto* frame = root->find<Sprite>("Image_flowerright");
   frame->setImage(headFrame(*monster));
-  frame->setFlippedX(monster->strength_type != s_HERO::Normal);
+  frame->setScaleX(monster->strength_type == s_HERO::Normal ? 1 : -1);
 }
 
 void showFightPowers(Node* root, int own, int enemy) {

@@ -46,9 +46,11 @@ void KZDropsView::addPicture(unsigned id) {
 
   setContentSize(kDropSize);
   setAnchorPoint(kAnchorMiddle);
-  KZCommon::scaleNode(addCentered(make<Sprite>(image), 1), kDropSize);
+  Sprite* picture = addCentered(make<Sprite>(image), 1);
+  KZCommon::scaleNode(picture, kDropSize);
   m_shadow = addChild(make<Sprite>("drop_shadow.png"));
   m_shadow->setPosition({kDropSize.width / 2, m_shadow->getContentSize().height / 3});
+  m_shadow->setScaleX(picture->getScaleX());
 }
 
 void KZDropsView::getGoalVec2(_DropAwardType::Enum kind, unsigned id) {

@@ -61,7 +61,7 @@ void KZFightSceneView::addEventFairy() {
   if (addAt(m_eventIcon, fairy, place)) fairy->play("animation", true);
 
   auto* dust = make<ParticleSystem>("particle/feilizi.plist");
-  addAt(m_eventIcon, dust, place + Vec2{20, -80}, kAnchorMiddle, -1)
+  addAt(m_eventIcon, dust, place + Vec2{20, -80})
       ->runAction(act::repeatForever(
           act::sequence({act::moveBy(0.3f, {0, -15}), act::moveBy(0.3f, {0, 15})})));
 }
@@ -78,6 +78,13 @@ void KZFightSceneView::setBgVisible(bool show) {
     if (m_scenery) m_scenery->setVisible(!show);
   }
   show ? onStopSceneUpdate() : onStartSceneUpdate();
+}
+
+void KZFightSceneView::getHeroAtkPos(Vec2& point) {
+  Node* mark = m_fightLayer ? m_fightLayer->getChildByName("attack_pos") : nullptr;
+  if (!mark) return;
+  point = mark->getPosition();
+  mark->removeFromParent();
 }
 
 void KZFightSceneView::getHeroStandPos(std::vector<Vec2>& own, std::vector<Vec2>& enemy) {

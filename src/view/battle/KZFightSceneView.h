@@ -28,7 +28,9 @@ class KZFightSceneView : public KZViewBase {
 
   // The figures' parent, and places in it.
   Node* getShadePosNode() { return find("shadeNode"); }
-  Vec2 getHeroAtkPos() { return find("attack_pos")->getPosition(); }
+  // Where a caster stands. The mark is read once: it leaves the tree, and later calls leave the
+  // point as it was.
+  void getHeroAtkPos(Vec2& point);
   void getHeroStandPos(std::vector<Vec2>& own, std::vector<Vec2>& enemy);
 
   Node* getSelfSkillFree() { return find("SelfSkillPos"); }

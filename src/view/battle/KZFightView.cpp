@@ -48,7 +48,7 @@ bool KZFightView::onLoadFightUI(unsigned sceneId, const std::string& levelName) 
   m_field.stage = m_scene->getShadePosNode();
   m_field.shade = m_field.stage->find("shadePanel");
   m_field.screen = this;
-  m_field.skillPosition = m_scene->getHeroAtkPos();
+  m_scene->getHeroAtkPos(m_field.skillPosition);
   m_field.onHitShown = [this](const CarriedHit&) { m_delegate->onJudgeFightEnd(); };
   m_field.onSkillEnd = [this] { m_delegate->onStartHookFight(); };
   m_field.onNumberShown = [this](e_HURT_EFFECT effect, int amount) {
@@ -117,7 +117,7 @@ void KZFightView::setWaitDialog(bool show) {
 }
 
 void KZFightView::say(const KZHeroSkeleton& speaker, const std::string& line) {
-  if (!m_bubble) m_bubble = addAt(this, make<Sprite>("guide/gTipIcon.png"), {}, {0.1f, 0}, 1);
+  if (!m_bubble) m_bubble = addAt(this, make<Sprite>("guide/gTipIcon.png"), {}, {0.1f, 0});
   m_bubble->stopAllActions();
   m_bubble->removeAllChildren();
   m_bubble->setPosition(speaker.getPosition() + Vec2{0, 200});

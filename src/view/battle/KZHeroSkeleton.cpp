@@ -68,6 +68,7 @@ void KZHeroSkeleton::setFrontRow(bool frontRow) {
 void KZHeroSkeleton::setStateMachine(State::Enum state, bool loop) {
   m_state = state;
   setFrontRow(m_frontRow);
+  if (!m_skeleton) return;
   std::string animation = State::getName(state, m_facing);
   if (state == State::Attack) {
     removeChildByName(kEffectName);
@@ -108,6 +109,11 @@ void KZHeroSkeleton::onSkillCardFinish() {
 void KZHeroSkeleton::onExit() {
   Node::onExit();
   removeChildByName(kFlashName);
+  // A paused figure keeps everything; one taken from the tree lets its skeleton go.
+  if (getParent() || !m_skeleton) return;
+  m_skeleton->stop();
+  std::exchange(m_skeleton, nullptr)->removeFromParent();
+  m_hitCallback = nullptr;
 }
 
 void KZHeroSkeleton::goHomeAndPlay(State::Enum state, bool loop) {

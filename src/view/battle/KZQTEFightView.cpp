@@ -20,6 +20,8 @@ bool KZQTEFightView::init(KZQTEFightViewDelegate* delegate) {
   m_fightLayer = loadScene("qte/scene/QTEFightLayer.csb");
   if (!m_fightLayer || !loadScene("QTEFightUI.csb")) return false;
   m_fightLayer->setName("QTE_FightLayer");
+  m_fightLayer->setAnchorPoint(kAnchorMiddle);
+  m_fightLayer->setPosition(getContentSize().center());
   m_ownPlaces = takePlaces(find("SelfCamp"));
   m_enemyPlaces = takePlaces(find("EnemyCamp"));
 

@@ -5,7 +5,8 @@
 
 float fgRangeRand(float base, float range) {
   constexpr float kStepsPerUnit = 100;
-  const long steps = std::max(1L, std::lround(std::abs(range) * kStepsPerUnit));
+  // Whole hundredths of the range, cut, not rounded; below one it is taken as one.
+  const long steps = std::max(1L, std::labs(static_cast<long>(range * kStepsPerUnit)));
   return base + static_cast<float>(lrand48() % steps) / kStepsPerUnit;
 }
 

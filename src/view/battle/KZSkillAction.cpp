@@ -83,9 +83,9 @@ void KZSkillAction::showCard(const s_SKILL_CONFIG& skill, bool ownSide) {
   holder->setAnchorPoint(kAnchorBottomLeft);
   holder->setPosition(-kSlide);
   holder->runAction(act::moveBy(kCardSeconds, kSlide));
-  holder->addChild(createBand("blackLine", 0.0375f, 0.1f));
-  holder->addChild(createTitle(skill, ownSide));
   holder->addChild(createPortrait(skill, ownSide), 3);
+  holder->addChild(createTitle(skill, ownSide));
+  holder->addChild(createBand("blackLine", 0.0375f, 0.1f));
 
   auto* clip = addChild(make<ClippingNode>(createBand("skill", 0.075f, 0)), 2);
   clip->setInverted(true);

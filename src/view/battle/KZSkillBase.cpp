@@ -53,5 +53,6 @@ void KZSkillBase::addBackOff(KZHeroSkeleton* figure, int targetCamp) {
       act::moveBy(0.05f, targetCamp == kOwnCamp ? -kEnemyRecoil : kEnemyRecoil);
   figure->runAction(act::sequence({recoil, recoil->reverse()}));
   // Shaking the skeleton leaves the figure its own scale, even when an attack cuts in.
-  figure->getSkeleton()->runAction(KZShake::create(0.1f, kShakeRange));
+  if (Node* skeleton = figure->getSkeleton())
+    skeleton->runAction(KZShake::create(0.1f, kShakeRange));
 }

@@ -19,6 +19,8 @@ Node* QTELayer::start(const std::string& file, float limit, const std::string& h
   m_limit = limit;
   Node* root = addChild(loadSceneFile(file));
   if (!root || !addQTECsb(hintKey)) return nullptr;
+  root->setAnchorPoint(kAnchorMiddle);
+  root->setPosition(visibleSize().center());
   setTouchEnabled(true);
   scheduleUpdate();
   return root;
@@ -121,8 +123,9 @@ void QTELayer::addBtnPressFrame(Sprite* button, const std::string& pressName,
 
 void QTELayer::addBtnENdFrame(Sprite* point) {
   point->stopAllActions();
-  point->setScale(1);
+  if (isHeld(point)) point->setScale(1);
   point->setImage("btnEnd_1.png");
   point->setName("spEnd");
+  for (Node* child : point->getChildren()) child->setPosition(point->getContentSize().center());
   point->runAction(loopFrames("btnEnd", 10));
 }
