@@ -17,10 +17,11 @@ constexpr float kHoleScale = 1.25f;
 constexpr uint8_t kDimmingWhileTalking = 150;
 constexpr uint8_t kDimmingWhileInsisting = 90;
 
-constexpr Size kTextBox{540, 150};
-constexpr float kTextMargin = 30;
+constexpr Size kTextBox{540, 120};
+constexpr float kTextLeft = 35;
+constexpr float kTextBelowTop = 80;  // the text's middle, from the bubble's top
 constexpr Color3B kTextColor{63, 18, 21};
-constexpr int kFontSize = 36;
+constexpr int kFontSize = 38;
 constexpr float kSpeakerFloor = 230;
 constexpr float kSpeakerReach = 215;  // a hole above this, and not above the speaker, is in its way
 
@@ -161,8 +162,7 @@ void KZGuideSystem::showSpeaker(const _S_GUIDE_TIPS_CONFIG& tip) {
   bubble->setScale(mirror * 0.1f, 0.1f);
   bubble->runAction(act::easeBounceOut(act::scaleTo(0.3f, mirror, 1)));
 
-  const Vec2 textCenter{kTextMargin + kTextBox.width / 2,
-                        bubbleSize.height - kTextMargin - kTextBox.height / 2};
+  const Vec2 textCenter{kTextLeft + kTextBox.width / 2, bubbleSize.height - kTextBelowTop};
   addAt(bubble, KZCommon::getStringToRichtext(kTextBox, tip.content, kTextColor, kFontSize),
         textCenter)
       ->setScaleX(mirror);

@@ -8,6 +8,7 @@
 
 #include "drive/Failure.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/GlyphLabel.h"
 #include "engine/ui/Label.h"
 
 namespace tests {
@@ -99,6 +100,8 @@ std::string lookOf(const Node& node, std::string_view property) {
       throw std::invalid_argument(fmt::format("{} shows no picture", drive::pathOf(node)));
     return sprite->getImageName();
   }
+  const auto* digits = dynamic_cast<const GlyphLabel*>(&node);
+  if (digits && property == "text") return digits->getString();
   const auto* label = dynamic_cast<const Label*>(&node);
   if (!label) throw std::invalid_argument(fmt::format("{} is not a text", drive::pathOf(node)));
   return textLook(*label, property);

@@ -19,8 +19,8 @@ struct Look {
 // zeros, pairs as "x, y", colours as "r, g, b" (with ", a" when not opaque):
 //   position, anchor, size, scale ("1" or "x, y"), rotation, z, order (among its parent's
 //   children), visible, opacity, color, picture (a sprite's image),
-//   and of texts: text, font, font size, text color, outline ("r, g, b / width"), spacing,
-//   align ("left top", "center center"...), box.
+//   and of texts: text (of digits too), font, font size, text color, outline ("r, g, b / width"),
+//   spacing, align ("left top", "center center"...), box.
 std::string lookOf(const engine::Node& node, std::string_view property);
 
 // Two numbers as lookOf() writes them, for a wanted place or size that is worked out.
