@@ -151,6 +151,16 @@ TEST_F(HubTest, EveryButtonOfTheHubLeadsToItsScreen) {
 TEST_F(HubTest, TheGrowUpPopupComesBackAfterAnotherScreenHidIt) {
   loginVeteran();
   tap("GrowUpGuidePanel");
+  EXPECT_THAT(
+      tests::departures(*this,
+                        {
+                            {"view_GrowUp_kz/HeadIcon", "picture",
+                             fmt::format("head_icon/{}.png", player()->getPlayerInfo()->icon_id)},
+                            {"view_GrowUp_kz/FightingNumNode", "text",
+                             std::to_string(player()->getPlayerFight())},
+                            {"view_GrowUp_kz/FightingNumNode", "anchor", "0, 0.5"},
+                        }),
+      testing::IsEmpty());
   tap("Knapsack_Bg");
   gone("view_GrowUp_kz");
   tap("GrowUpGuidePanel");
@@ -173,6 +183,7 @@ TEST_F(HubTest, AReturningPlayerIsToldWhatTheTeamEarned) {
   enterHub();
   wait(1);
   tap("OperAc_closeBtn");
+  EXPECT_EQ(node("view_outline_kz").getLocalZOrder(), 126);
   EXPECT_THAT(text("OffLine_Text1"), testing::StartsWith("2 h 0 min"));
   EXPECT_GE(player()->getCoinNum(ItemChildType::Coin), gold + std::stoi(text("OffLine_Text7")));
   closeStartUpPopups();
@@ -243,6 +254,15 @@ TEST_F(HubTest, TheTopBarAndTheTownLookAsTheyShould) {
                                 }),
               testing::IsEmpty());
   tap("BtnClose");
+  tap("Fight_Bg");
+  tap("Association_Bg");
+  EXPECT_THAT(
+      tests::departures(*this,
+                        {
+                            {"Association_Button", "picture", "Association_Button_Press.png"},
+                            {"Fight_Button", "picture", "Fight_Button_Normal.png"},
+                        }),
+      testing::IsEmpty());
 
   const float base = node("mainMap_3").getScale();
   press("Button_MainMap_3");

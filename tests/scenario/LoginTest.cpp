@@ -10,6 +10,7 @@
 #include "other/ServiceLimits.h"
 #include "other/Shortcuts.h"
 #include "tests/scenario/ScenarioTest.h"
+#include "tests/support/Looks.h"
 
 namespace {
 
@@ -220,6 +221,59 @@ TEST_F(Login, ACellSelectsTheServerThatItShowsAndTheChoiceIsRemembered) {
   tap("Select_Button");
   tap("Button_LastLogin");
   expect("ServerName_Label", "Open");
+}
+
+// A server's button has its name in the middle and its badge over the top right corner; the
+// figure that is chosen stands out, turning, from the one set aside.
+TEST_F(Login, TheServersAndTheFiguresLookAsTheyShould) {
+  offerFourServers();
+  EXPECT_EQ(until("view_placard_kz").getLocalZOrder(), 10);
+  reachTitleScreen();
+  tap("Select_Button");
+  const engine::Size list = node("ServerList").getContentSize();
+  const engine::Size button = node("ServerList/Server_Button").getContentSize();
+  const std::string middle = tests::lookPair(button.width / 2, button.height / 2);
+  const std::string corner = tests::lookPair(button.width, button.height + 20);
+  EXPECT_THAT(
+      tests::departures(*this,
+                        {
+                            {"ServerList/Server_Button[0]", "anchor", "0, 0"},
+                            {"ServerList/Server_Button[0]", "position",
+                             tests::lookPair(0, (list.height / 5 - button.height) / 2)},
+                            {"ServerList/Server_Button[0]", "picture", "login_19.png"},
+                            {"ServerList/Server_Button[0]/Label", "text", "Open"},
+                            {"ServerList/Server_Button[0]/Label", "font", "HKW7.TTF"},
+                            {"ServerList/Server_Button[0]/Label", "font size", "55"},
+                            {"ServerList/Server_Button[0]/Label", "text color", "255, 255, 255"},
+                            {"ServerList/Server_Button[0]/Label", "outline", "82, 44, 0 / 2"},
+                            {"ServerList/Server_Button[0]/Label", "anchor", "0.5, 0.5"},
+                            {"ServerList/Server_Button[0]/Label", "position", middle},
+                            {"ServerList/Server_Button[0]/Sprite", "picture", "login_21.png"},
+                            {"ServerList/Server_Button[0]/Sprite", "anchor", "1, 1"},
+                            {"ServerList/Server_Button[0]/Sprite", "position", corner},
+                            {"ServerList/Server_Button[2]/Sprite", "picture", "login_22.png"},
+                        }),
+      testing::IsEmpty());
+  EXPECT_FALSE(shows("ServerList/Server_Button[1]/Sprite"));
+  tapOver("ServerList/Server_Button[0]");
+
+  tap("Ok_Button");
+  until("CreateRole");
+  const auto figures = [this](const std::string& chosen, const std::string& aside) {
+    return tests::departures(
+        *this, {
+                   {chosen + "Effect", "scale", "1.3"},
+                   {chosen + "Bg_Icon", "scale", "1.3"},
+                   {aside + "Bg_Icon", "scale", "1"},
+                   {aside + "Expression", "position",
+                    tests::lookPair(20, node(aside + "Expression").getContentSize().height / 5)},
+               });
+  };
+  EXPECT_THAT(figures("Woman", "Man"), testing::IsEmpty());
+  EXPECT_FALSE(shows("ManEffect"));
+  tap("ManKuang_Icon");
+  EXPECT_THAT(figures("Man", "Woman"), testing::IsEmpty());
+  EXPECT_FALSE(shows("WomanEffect"));
 }
 
 TEST_F(Login, AServerThatCannotBeEnteredLetsThePlayerChooseAgain) {
