@@ -296,10 +296,33 @@ TEST_F(HubTest, TheGuideLetsOnlyItsTargetBeTouched) {
       testing::IsEmpty());
   tapOver("Team_Bg");
   untilText("Last words", kPatience);
+  wait(0.5);
+  // These words are said from the right: the speaker and the bubble are mirrored, not the words.
+  const float guideWidth = node("ctr_guide_system_kz").getContentSize().width;
+  const engine::Size other = node("GuideSpeaker").getContentSize();
+  EXPECT_THAT(
+      tests::departures(*this,
+                        {
+                            {"GuideSpeaker", "position",
+                             tests::lookPair(guideWidth - other.width / 2, other.height / 2 + 230)},
+                            {"GuideSpeaker/Sprite", "scale", "-1, 1"},
+                            {"GuideSpeaker/Sprite", "position",
+                             tests::lookPair(bubble.width * 0.1f, other.height * 0.75f)},
+                            {"GuideSpeaker/RichText", "scale", "-1, 1"},
+                        }),
+      testing::IsEmpty());
   tapOver("Team_Bg");
   wait(1);
   EXPECT_FALSE(shows("ctr_hero_embattle_kz"));
-  EXPECT_TRUE(shows("GuideArrow"));
+  const engine::Vec2 bag = node("Knapsack_Bg").getWorldCenter();
+  EXPECT_THAT(tests::departures(*this,
+                                {
+                                    {"GuideArrow", "picture", "image/yellow_arrow.png"},
+                                    {"GuideArrow", "anchor", "0.5, -0.2"},
+                                    {"GuideArrow", "z", "2"},
+                                    {"GuideArrow", "position", tests::lookPair(bag.x, bag.y)},
+                                }),
+              testing::IsEmpty());
 
   tapOver("Knapsack_Bg");
   until("ctr_knaspack_kz", kPatience);

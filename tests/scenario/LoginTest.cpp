@@ -274,6 +274,18 @@ TEST_F(Login, TheServersAndTheFiguresLookAsTheyShould) {
   tap("ManKuang_Icon");
   EXPECT_THAT(figures("Man", "Woman"), testing::IsEmpty());
   EXPECT_FALSE(shows("WomanEffect"));
+
+  createRole("Onlooker");
+  const engine::Size screen = visibleSize();
+  EXPECT_THAT(
+      tests::departures(
+          *this,
+          {
+              {"Intro_Video", "anchor", "0.5, 0.5"},
+              {"Intro_Video", "size", tests::lookPair(screen.width, screen.height)},
+              {"Intro_Video", "position", tests::lookPair(screen.width / 2, screen.height / 2)},
+          }),
+      testing::IsEmpty());
 }
 
 TEST_F(Login, AServerThatCannotBeEnteredLetsThePlayerChooseAgain) {
