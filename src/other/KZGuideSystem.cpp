@@ -14,6 +14,7 @@ namespace {
 constexpr const char* kRetry = "look for the target";
 
 constexpr float kHoleScale = 1.25f;
+constexpr float kWholeStencil = 100;  // the hole is the stencil's whole box, corners and all
 constexpr uint8_t kDimmingWhileTalking = 150;
 constexpr uint8_t kDimmingWhileInsisting = 90;
 
@@ -72,7 +73,7 @@ KZGuideSystem::KZGuideSystem() {
   m_hole = make<Sprite>("bg111.png");
   auto* clip = addChild(make<ClippingNode>(m_hole));
   clip->setInverted(true);
-  clip->setAlphaThreshold(0.5f);
+  clip->setAlphaThreshold(kWholeStencil);
   auto* mask = clip->addChild(make<Layout>(visibleSize()));
   mask->setFill(kBlack);
   m_mask = mask;

@@ -283,6 +283,7 @@ TEST_F(HubTest, TheGuideLetsOnlyItsTargetBeTouched) {
       tests::departures(
           *this,
           {
+              {"ctr_guide_system_kz/ClippingNode", "threshold", "100"},
               {"GuideSpeaker", "position",
                tests::lookPair(speaker.width / 2, speaker.height / 2 + 230)},
               {"GuideSpeaker/Sprite", "picture", "guide/gTipIcon.png"},

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "drive/Failure.h"
+#include "engine/scene/ClippingNode.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/GlyphLabel.h"
 #include "engine/ui/Label.h"
@@ -100,6 +101,8 @@ std::string lookOf(const Node& node, std::string_view property) {
       throw std::invalid_argument(fmt::format("{} shows no picture", drive::pathOf(node)));
     return sprite->getImageName();
   }
+  if (const auto* clip = dynamic_cast<const ClippingNode*>(&node); clip && property == "threshold")
+    return number(clip->getAlphaThreshold());
   const auto* digits = dynamic_cast<const GlyphLabel*>(&node);
   if (digits && property == "text") return digits->getString();
   const auto* label = dynamic_cast<const Label*>(&node);
