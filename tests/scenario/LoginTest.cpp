@@ -5,6 +5,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/render/Surface.h"
+#include "engine/ui/LoadingBar.h"
 #include "model/player/KZPlayer.h"
 #include "other/PluginChannel.h"
 #include "other/ServiceLimits.h"
@@ -99,6 +100,14 @@ class Login : public ScenarioTest {
 };
 
 TEST_F(Login, TheSplashFadesIntoTheTitleScreenWhoseMusicRestsInTheBackground) {
+  const engine::Size screen = visibleSize();
+  EXPECT_THAT(tests::departures(
+                  *this, {{"ColorLayer", "color", "255, 255, 255"},
+                          {"ColorLayer", "size", tests::lookPair(screen.width, screen.height)},
+                          {"ColorLayer/Sprite", "picture", "image/splash.png"},
+                          {"ColorLayer/Sprite", "position",
+                           tests::lookPair(screen.width / 2, screen.height / 2)}}),
+              testing::IsEmpty());
   step();
   EXPECT_TRUE(Director::getInstance()->isFading());
   EXPECT_FALSE(shows("CreateLoginNode"));
@@ -404,7 +413,14 @@ TEST_F(Login, ALogOffWhileLoadingLeadsToASecondLogin) {
   server().gateway().logOff(role().role_id);
   untilTip("forcedOffLineTip");
   wait(2);
-  EXPECT_TRUE(shows("LoadingBar"));
+  // The runner took the place of its placeholder, and has run as far as the bar is full.
+  const auto& bar = dynamic_cast<engine::LoadingBar&>(node("LoadingBar"));
+  const float width = node("LoadingBarBg").getContentSize().width;
+  EXPECT_THAT(tests::departures(*this, {{"LoadingBarBg/Sprite", "anchor", "0.5, 0"},
+                                        {"LoadingBarBg/Sprite", "position",
+                                         tests::lookPair(width * bar.getPercent() / 100, 40)}}),
+              testing::IsEmpty());
+  EXPECT_FALSE(shows("LoadingAnimate"));
   tap("BoxOK_Button");
 
   reachTitleScreen();
