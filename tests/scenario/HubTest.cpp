@@ -175,6 +175,7 @@ TEST_F(HubTest, AReturningPlayerIsToldWhatTheTeamEarned) {
   wait(1);
   tap("OperAc_closeBtn");
   until("Sign_close_Button");
+  EXPECT_EQ(node("ctr_sign_kz").getLocalZOrder(), 101);
   EXPECT_FALSE(shows("view_outline_kz"));
   closeStartUpPopups();
   const int gold = player()->getCoinNum(ItemChildType::Coin);
