@@ -246,6 +246,8 @@ TEST_F(Login, TheServersAndTheFiguresLookAsTheyShould) {
   EXPECT_THAT(
       tests::departures(*this,
                         {
+                            {"ServerList", "anchor", "0, 0"},
+                            {"ServerList", "position", "0, 0"},
                             {"ServerList/Server_Button[0]", "anchor", "0, 0"},
                             {"ServerList/Server_Button[0]", "position",
                              tests::lookPair(0, (list.height / 5 - button.height) / 2)},
@@ -279,6 +281,7 @@ TEST_F(Login, TheServersAndTheFiguresLookAsTheyShould) {
                });
   };
   EXPECT_THAT(figures("Woman", "Man"), testing::IsEmpty());
+  EXPECT_EQ(tests::lookOf(node("Input_Label/Label"), "align"), "center center");
   EXPECT_FALSE(shows("ManEffect"));
   tap("ManKuang_Icon");
   EXPECT_THAT(figures("Man", "Woman"), testing::IsEmpty());
