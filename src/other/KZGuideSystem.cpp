@@ -14,13 +14,15 @@ namespace {
 constexpr const char* kRetry = "look for the target";
 
 constexpr float kHoleScale = 1.25f;
+constexpr float kWholeStencil = 100;  // the hole is the stencil's whole box, corners and all
 constexpr uint8_t kDimmingWhileTalking = 150;
 constexpr uint8_t kDimmingWhileInsisting = 90;
 
-constexpr Size kTextBox{540, 150};
-constexpr float kTextMargin = 30;
+constexpr Size kTextBox{540, 120};
+constexpr float kTextLeft = 35;
+constexpr float kTextBelowTop = 80;  // the text's middle, from the bubble's top
 constexpr Color3B kTextColor{63, 18, 21};
-constexpr int kFontSize = 36;
+constexpr int kFontSize = 38;
 constexpr float kSpeakerFloor = 230;
 constexpr float kSpeakerReach = 215;  // a hole above this, and not above the speaker, is in its way
 
@@ -71,7 +73,7 @@ KZGuideSystem::KZGuideSystem() {
   m_hole = make<Sprite>("bg111.png");
   auto* clip = addChild(make<ClippingNode>(m_hole));
   clip->setInverted(true);
-  clip->setAlphaThreshold(0.5f);
+  clip->setAlphaThreshold(kWholeStencil);
   auto* mask = clip->addChild(make<Layout>(visibleSize()));
   mask->setFill(kBlack);
   m_mask = mask;
@@ -161,8 +163,7 @@ void KZGuideSystem::showSpeaker(const _S_GUIDE_TIPS_CONFIG& tip) {
   bubble->setScale(mirror * 0.1f, 0.1f);
   bubble->runAction(act::easeBounceOut(act::scaleTo(0.3f, mirror, 1)));
 
-  const Vec2 textCenter{kTextMargin + kTextBox.width / 2,
-                        bubbleSize.height - kTextMargin - kTextBox.height / 2};
+  const Vec2 textCenter{kTextLeft + kTextBox.width / 2, bubbleSize.height - kTextBelowTop};
   addAt(bubble, KZCommon::getStringToRichtext(kTextBox, tip.content, kTextColor, kFontSize),
         textCenter)
       ->setScaleX(mirror);

@@ -38,7 +38,15 @@ TEST_F(HubTest, ANewPlayerStartsInTheFightWithTheRestLocked) {
   loginNewPlayer();
   KZGuideSystem::onCloseGuide();
   EXPECT_TRUE(shows("ctr_hook_fight_kz"));
-  EXPECT_TRUE(shows("Knapsack_ButtonLock"));
+  const engine::Size bag = node("Knapsack_Button").getContentSize();
+  EXPECT_THAT(tests::departures(*this,
+                                {
+                                    {"Knapsack_ButtonLock", "picture", "lock_function.png"},
+                                    {"Knapsack_ButtonLock", "anchor", "0.5, 0.5"},
+                                    {"Knapsack_ButtonLock", "position",
+                                     tests::lookPair(bag.width / 2, bag.height / 2)},
+                                }),
+              testing::IsEmpty());
   const std::pair<const char*, Feature::Enum> kLocked[] = {
       {"Association_Bg", Feature::Map}, {"Team_Bg", Feature::Team}, {"Knapsack_Bg", Feature::Bag},
       {"Smithy_Bg", Feature::CardFlop}, {"Mine_Bg", Feature::Mine},
@@ -143,6 +151,16 @@ TEST_F(HubTest, EveryButtonOfTheHubLeadsToItsScreen) {
 TEST_F(HubTest, TheGrowUpPopupComesBackAfterAnotherScreenHidIt) {
   loginVeteran();
   tap("GrowUpGuidePanel");
+  EXPECT_THAT(
+      tests::departures(*this,
+                        {
+                            {"view_GrowUp_kz/HeadIcon", "picture",
+                             fmt::format("head_icon/{}.png", player()->getPlayerInfo()->icon_id)},
+                            {"view_GrowUp_kz/FightingNumNode", "text",
+                             std::to_string(player()->getPlayerFight())},
+                            {"view_GrowUp_kz/FightingNumNode", "anchor", "0, 0.5"},
+                        }),
+      testing::IsEmpty());
   tap("Knapsack_Bg");
   gone("view_GrowUp_kz");
   tap("GrowUpGuidePanel");
@@ -157,6 +175,7 @@ TEST_F(HubTest, AReturningPlayerIsToldWhatTheTeamEarned) {
   wait(1);
   tap("OperAc_closeBtn");
   until("Sign_close_Button");
+  EXPECT_EQ(node("ctr_sign_kz").getLocalZOrder(), 101);
   EXPECT_FALSE(shows("view_outline_kz"));
   closeStartUpPopups();
   const int gold = player()->getCoinNum(ItemChildType::Coin);
@@ -165,6 +184,7 @@ TEST_F(HubTest, AReturningPlayerIsToldWhatTheTeamEarned) {
   enterHub();
   wait(1);
   tap("OperAc_closeBtn");
+  EXPECT_EQ(node("view_outline_kz").getLocalZOrder(), 126);
   EXPECT_THAT(text("OffLine_Text1"), testing::StartsWith("2 h 0 min"));
   EXPECT_GE(player()->getCoinNum(ItemChildType::Coin), gold + std::stoi(text("OffLine_Text7")));
   closeStartUpPopups();
@@ -181,44 +201,130 @@ TEST_F(HubTest, AMailWhoseTimeComesIsAnnouncedOnce) {
 }
 
 // A function button's red point hangs from its top right corner; a side button's badge is centred
-// on that place.
+// on that place. Taking a badge away leaves the button's caption.
 TEST_F(HubTest, RedPointsAndBadgesStandInTheirButtonsCorners) {
   loginVeteran();
   gone("view_marquee_kz");
   dispatchFunctionTip(true, e_MAIN_FINCTION_BUTTON::Knapsack);
+  dispatchEvent("chat_have_new_event");
+  dispatchEvent("activity_is_new_reward_event");
+  dispatchEvent("function_open_event", int{Feature::Rankings});
   player()->getPlayerAllMailInfo().back().shown = false;
   untilTip("hasnewmailcome");
   const auto insetCorner = [&](const std::string& button) {
     const engine::Size size = node(button).getContentSize();
     return tests::lookPair(size.width - 20, size.height - 20);
   };
-  EXPECT_THAT(
-      tests::departures(
-          *this,
-          {
-              {"Knapsack_Button/RedPoint", "picture", "tips1.png"},
-              {"Knapsack_Button/RedPoint", "anchor", "1, 1"},
-              {"Knapsack_Button/RedPoint", "position", insetCorner("Knapsack_Button")},
-              {"gameEmail_Button/MailhaveNewEvent", "picture", "tips1.png"},
-              {"gameEmail_Button/MailhaveNewEvent", "anchor", "0.5, 0.5"},
-              {"gameEmail_Button/MailhaveNewEvent", "position", insetCorner("gameEmail_Button")},
-          }),
-      testing::IsEmpty());
+  std::vector<tests::Look> looks{
+      {"Knapsack_Button/RedPoint", "picture", "tips1.png"},
+      {"Knapsack_Button/RedPoint", "anchor", "1, 1"},
+      {"Knapsack_Button/RedPoint", "position", insetCorner("Knapsack_Button")},
+  };
+  for (const std::string badge :
+       {"gameEmail_Button/MailhaveNewEvent", "Chat_Button/haveNewEvent", "Sign_Button/haveNewEvent",
+        "everydaytask_Button/haveNewEvent", "GameRankList_Button/haveNewEvent"}) {
+    looks.push_back({badge, "picture", "tips1.png"});
+    looks.push_back({badge, "anchor", "0.5, 0.5"});
+    looks.push_back({badge, "position", insetCorner(badge.substr(0, badge.find('/')))});
+  }
+  EXPECT_THAT(tests::departures(*this, looks), testing::IsEmpty());
+
   dispatchFunctionTip(false, e_MAIN_FINCTION_BUTTON::Knapsack);
+  dispatchEvent("activity_no_new_reward_event");
   step();
   EXPECT_FALSE(shows("Knapsack_Button/RedPoint"));
+  EXPECT_FALSE(shows("everydaytask_Button/haveNewEvent"));
+  EXPECT_EQ(text("everydaytask_Button"), language("hubTasks"));
+}
+
+// The top bar and the profile show the role; a building swells while it is pressed.
+TEST_F(HubTest, TheTopBarAndTheTownLookAsTheyShould) {
+  loginVeteran();
+  const s_PLAYER_INFO& role = *player()->getPlayerInfo();
+  tap("PlayerHead_Icon");
+  const std::string head = fmt::format("head_icon/{}.png", role.icon_id);
+  EXPECT_THAT(tests::departures(*this,
+                                {
+                                    {"PlayerHead_Icon", "picture", head},
+                                    {"FightingNumNode", "anchor", "0, 0.5"},
+                                    {"VipNumNode", "anchor", "0, 0.5"},
+                                    {"VipNumNode", "text", std::to_string(role.vip)},
+                                    {"SpriteHeadIcon", "picture", head},
+                                    {"SpriteHeadIcon", "size", "160, 160"},
+                                    {"Text_GameRoleId", "text", fmt::format("ID:{}", role.role_id)},
+                                }),
+              testing::IsEmpty());
+  tap("BtnClose");
+  tap("Fight_Bg");
+  tap("Association_Bg");
+  EXPECT_THAT(
+      tests::departures(*this,
+                        {
+                            {"Association_Button", "picture", "Association_Button_Press.png"},
+                            {"Fight_Button", "picture", "Fight_Button_Normal.png"},
+                        }),
+      testing::IsEmpty());
+
+  const float base = node("mainMap_3").getScale();
+  press("Button_MainMap_3");
+  EXPECT_FLOAT_EQ(node("mainMap_3").getScale(), base + 0.1f);
+  release();
+  until("ctr_draw_kz");
+  EXPECT_FLOAT_EQ(node("mainMap_3").getScale(), base);
 }
 
 TEST_F(HubTest, TheGuideLetsOnlyItsTargetBeTouched) {
   loginVeteran();
   startGuide();
   untilText("First words", kPatience);
+  // The speaker stands at the bottom left, its bubble up and to the right, the words in its top.
+  const engine::Size speaker = node("GuideSpeaker").getContentSize();
+  const engine::Size bubble = node("GuideSpeaker/Sprite").getContentSize();
+  EXPECT_THAT(
+      tests::departures(
+          *this,
+          {
+              {"ctr_guide_system_kz/ClippingNode", "threshold", "100"},
+              {"GuideSpeaker", "position",
+               tests::lookPair(speaker.width / 2, speaker.height / 2 + 230)},
+              {"GuideSpeaker/Sprite", "picture", "guide/gTipIcon.png"},
+              {"GuideSpeaker/Sprite", "anchor", "0.1, 0"},
+              {"GuideSpeaker/Sprite", "position",
+               tests::lookPair(speaker.width * 0.75f, speaker.height * 0.75f)},
+              {"GuideSpeaker/RichText", "size", "540, 120"},
+              {"GuideSpeaker/RichText", "anchor", "0.5, 0.5"},
+              {"GuideSpeaker/RichText", "position", tests::lookPair(305, bubble.height - 80)},
+          }),
+      testing::IsEmpty());
   tapOver("Team_Bg");
   untilText("Last words", kPatience);
+  wait(0.5);
+  // These words are said from the right: the speaker and the bubble are mirrored, not the words.
+  const float guideWidth = node("ctr_guide_system_kz").getContentSize().width;
+  const engine::Size other = node("GuideSpeaker").getContentSize();
+  EXPECT_THAT(
+      tests::departures(*this,
+                        {
+                            {"GuideSpeaker", "position",
+                             tests::lookPair(guideWidth - other.width / 2, other.height / 2 + 230)},
+                            {"GuideSpeaker/Sprite", "scale", "-1, 1"},
+                            {"GuideSpeaker/Sprite", "position",
+                             tests::lookPair(bubble.width * 0.1f, other.height * 0.75f)},
+                            {"GuideSpeaker/RichText", "scale", "-1, 1"},
+                        }),
+      testing::IsEmpty());
   tapOver("Team_Bg");
   wait(1);
   EXPECT_FALSE(shows("ctr_hero_embattle_kz"));
-  EXPECT_TRUE(shows("GuideArrow"));
+  const engine::Vec2 bag = node("Knapsack_Bg").getWorldCenter();
+  EXPECT_THAT(tests::departures(*this,
+                                {
+                                    {"GuideArrow", "picture", "image/yellow_arrow.png"},
+                                    {"GuideArrow", "anchor", "0.5, -0.2"},
+                                    {"GuideArrow", "z", "2"},
+                                    {"GuideArrow", "position", tests::lookPair(bag.x, bag.y)},
+                                }),
+              testing::IsEmpty());
 
   tapOver("Knapsack_Bg");
   until("ctr_knaspack_kz", kPatience);

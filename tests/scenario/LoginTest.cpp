@@ -5,11 +5,13 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/render/Surface.h"
+#include "engine/ui/LoadingBar.h"
 #include "model/player/KZPlayer.h"
 #include "other/PluginChannel.h"
 #include "other/ServiceLimits.h"
 #include "other/Shortcuts.h"
 #include "tests/scenario/ScenarioTest.h"
+#include "tests/support/Looks.h"
 
 namespace {
 
@@ -98,6 +100,14 @@ class Login : public ScenarioTest {
 };
 
 TEST_F(Login, TheSplashFadesIntoTheTitleScreenWhoseMusicRestsInTheBackground) {
+  const engine::Size screen = visibleSize();
+  EXPECT_THAT(tests::departures(
+                  *this, {{"ColorLayer", "color", "255, 255, 255"},
+                          {"ColorLayer", "size", tests::lookPair(screen.width, screen.height)},
+                          {"ColorLayer/Sprite", "picture", "image/splash.png"},
+                          {"ColorLayer/Sprite", "position",
+                           tests::lookPair(screen.width / 2, screen.height / 2)}}),
+              testing::IsEmpty());
   step();
   EXPECT_TRUE(Director::getInstance()->isFading());
   EXPECT_FALSE(shows("CreateLoginNode"));
@@ -222,6 +232,74 @@ TEST_F(Login, ACellSelectsTheServerThatItShowsAndTheChoiceIsRemembered) {
   expect("ServerName_Label", "Open");
 }
 
+// A server's button has its name in the middle and its badge over the top right corner; the
+// figure that is chosen stands out, turning, from the one set aside.
+TEST_F(Login, TheServersAndTheFiguresLookAsTheyShould) {
+  offerFourServers();
+  EXPECT_EQ(until("view_placard_kz").getLocalZOrder(), 10);
+  reachTitleScreen();
+  tap("Select_Button");
+  const engine::Size list = node("ServerList").getContentSize();
+  const engine::Size button = node("ServerList/Server_Button").getContentSize();
+  const std::string middle = tests::lookPair(button.width / 2, button.height / 2);
+  const std::string corner = tests::lookPair(button.width, button.height + 20);
+  EXPECT_THAT(
+      tests::departures(*this,
+                        {
+                            {"ServerList", "anchor", "0, 0"},
+                            {"ServerList", "position", "0, 0"},
+                            {"ServerList/Server_Button[0]", "anchor", "0, 0"},
+                            {"ServerList/Server_Button[0]", "position",
+                             tests::lookPair(0, (list.height / 5 - button.height) / 2)},
+                            {"ServerList/Server_Button[0]", "picture", "login_19.png"},
+                            {"ServerList/Server_Button[0]/Label", "text", "Open"},
+                            {"ServerList/Server_Button[0]/Label", "font", "HKW7.TTF"},
+                            {"ServerList/Server_Button[0]/Label", "font size", "55"},
+                            {"ServerList/Server_Button[0]/Label", "text color", "255, 255, 255"},
+                            {"ServerList/Server_Button[0]/Label", "outline", "82, 44, 0 / 2"},
+                            {"ServerList/Server_Button[0]/Label", "anchor", "0.5, 0.5"},
+                            {"ServerList/Server_Button[0]/Label", "position", middle},
+                            {"ServerList/Server_Button[0]/Sprite", "picture", "login_21.png"},
+                            {"ServerList/Server_Button[0]/Sprite", "anchor", "1, 1"},
+                            {"ServerList/Server_Button[0]/Sprite", "position", corner},
+                            {"ServerList/Server_Button[2]/Sprite", "picture", "login_22.png"},
+                        }),
+      testing::IsEmpty());
+  EXPECT_FALSE(shows("ServerList/Server_Button[1]/Sprite"));
+  tapOver("ServerList/Server_Button[0]");
+
+  tap("Ok_Button");
+  until("CreateRole");
+  const auto figures = [this](const std::string& chosen, const std::string& aside) {
+    return tests::departures(
+        *this, {
+                   {chosen + "Effect", "scale", "1.3"},
+                   {chosen + "Bg_Icon", "scale", "1.3"},
+                   {aside + "Bg_Icon", "scale", "1"},
+                   {aside + "Expression", "position",
+                    tests::lookPair(20, node(aside + "Expression").getContentSize().height / 5)},
+               });
+  };
+  EXPECT_THAT(figures("Woman", "Man"), testing::IsEmpty());
+  EXPECT_EQ(tests::lookOf(node("Input_Label/Label"), "align"), "center center");
+  EXPECT_FALSE(shows("ManEffect"));
+  tap("ManKuang_Icon");
+  EXPECT_THAT(figures("Man", "Woman"), testing::IsEmpty());
+  EXPECT_FALSE(shows("WomanEffect"));
+
+  createRole("Onlooker");
+  const engine::Size screen = visibleSize();
+  EXPECT_THAT(
+      tests::departures(
+          *this,
+          {
+              {"Intro_Video", "anchor", "0.5, 0.5"},
+              {"Intro_Video", "size", tests::lookPair(screen.width, screen.height)},
+              {"Intro_Video", "position", tests::lookPair(screen.width / 2, screen.height / 2)},
+          }),
+      testing::IsEmpty());
+}
+
 TEST_F(Login, AServerThatCannotBeEnteredLetsThePlayerChooseAgain) {
   offerFourServers();
   reachTitleScreen();
@@ -338,7 +416,14 @@ TEST_F(Login, ALogOffWhileLoadingLeadsToASecondLogin) {
   server().gateway().logOff(role().role_id);
   untilTip("forcedOffLineTip");
   wait(2);
-  EXPECT_TRUE(shows("LoadingBar"));
+  // The runner took the place of its placeholder, and has run as far as the bar is full.
+  const auto& bar = dynamic_cast<engine::LoadingBar&>(node("LoadingBar"));
+  const float width = node("LoadingBarBg").getContentSize().width;
+  EXPECT_THAT(tests::departures(*this, {{"LoadingBarBg/Sprite", "anchor", "0.5, 0"},
+                                        {"LoadingBarBg/Sprite", "position",
+                                         tests::lookPair(width * bar.getPercent() / 100, 40)}}),
+              testing::IsEmpty());
+  EXPECT_FALSE(shows("LoadingAnimate"));
   tap("BoxOK_Button");
 
   reachTitleScreen();

@@ -10,7 +10,9 @@
 
 #include "drive/Failure.h"
 #include "drive/Nodes.h"
+#include "engine/scene/ClippingNode.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/GlyphLabel.h"
 #include "engine/ui/Label.h"
 
 namespace tests {
@@ -118,6 +120,10 @@ std::string lookOf(const Node& node, std::string_view property) {
       throw std::invalid_argument(fmt::format("{} shows no picture", drive::pathOf(node)));
     return sprite->getImageName();
   }
+  if (const auto* clip = dynamic_cast<const ClippingNode*>(&node); clip && property == "threshold")
+    return number(clip->getAlphaThreshold());
+  const auto* digits = dynamic_cast<const GlyphLabel*>(&node);
+  if (digits && property == "text") return digits->getString();
   const auto* text = dynamic_cast<const TextBlock*>(&node);
   if (!text) throw std::invalid_argument(fmt::format("{} is not a text", drive::pathOf(node)));
   return textLook(*text, property);

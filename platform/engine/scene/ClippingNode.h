@@ -16,6 +16,7 @@ class ClippingNode : public Node {
 
   // Below 1, only the stencil's pixels with a greater alpha count; from 1 up, its whole quads.
   void setAlphaThreshold(float threshold) { m_alphaThreshold = threshold; }
+  float getAlphaThreshold() const { return m_alphaThreshold; }
 
   void onEnter() override;
   void onExit() override;
