@@ -1,6 +1,8 @@
 // The arena: challenges, its team, the grades' prizes and the way to its shop.
 #include "model/player/KZPlayer.h"
+#include "other/Shortcuts.h"
 #include "tests/scenario/ScenarioTest.h"
+#include "tests/support/Looks.h"
 
 namespace {
 
@@ -80,6 +82,30 @@ TEST_F(ArenaTest, ItsTeamFollowsEveryVisitToTheLineUp) {
     expect("Score_Index2", std::to_string(KZPlayer::getInstance()->getPlayerFight()));
   }
   expectServerAgrees();
+}
+
+// Six grades, the highest first, whether the table holds more rows or fewer.
+TEST_F(ArenaTest, TheRewardListAlwaysShowsTheSixGrades) {
+  loginVeteran();
+  auto& grades = config()->arenaRewards;
+  grades[7] = grades.at(6);
+  grades[7].rank_level = 7;
+  grades[7].rank_name = "Beyond";
+  const std::string champion = grades.at(6).rank_name, novice = grades.at(1).rank_name;
+  grades.erase(2);
+  open();
+  tap("Reward_btn");
+  EXPECT_EQ(count("KZPVPItemView"), 6);
+  expect("KZPVPItemView[0]/PVPReward_name", champion);
+  expect("KZPVPItemView[4]/PVPReward_name", "");
+  expect("KZPVPItemView[5]/PVPReward_name", novice);
+  EXPECT_THAT(tests::departures(
+                  *this,
+                  {
+                      {"KZPVPItemView[0]/PVPReward_grade", "picture", "image/rank_badge6.png"},
+                      {"KZPVPItemView[4]/PVPReward_grade", "picture", "image/rank_badge2.png"},
+                  }),
+              testing::IsEmpty());
 }
 
 TEST_F(ArenaTest, WithoutAStandingTheRewardListHasNoOwnGrade) {
