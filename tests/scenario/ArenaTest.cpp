@@ -108,6 +108,39 @@ TEST_F(ArenaTest, TheRewardListAlwaysShowsTheSixGrades) {
               testing::IsEmpty());
 }
 
+TEST_F(ArenaTest, ItsStandingAndTeamShowTheirLooks) {
+  loginVeteran();
+  editRole([](server::Role& role) {
+    role.state.mutable_arena()->set_challenge_count(server::tables().common.arena.challenge_count);
+  });
+  open();
+  const float slotStep = node("HeroTeam_Panel/CreateHeroGallerySlot").getContentSize().width + 15;
+  EXPECT_THAT(
+      tests::departures(
+          *this,
+          {
+              {"Score_Index2", "anchor", "0, 0.5"},
+              {"HeroTeam_Panel/CreateHeroGallerySlot[0]", "anchor", "0, 0"},
+              {"HeroTeam_Panel/CreateHeroGallerySlot[0]", "position", "0, 0"},
+              {"HeroTeam_Panel/CreateHeroGallerySlot[2]", "position",
+               tests::lookPair(2 * slotStep, 0)},
+              {"Panel_2", "anchor", "0.5, 0.5"},
+              {"Panel_2", "picture",
+               fmt::format("image/rank_badge{}.png", KZPlayer::getInstance()->m_arena.rank_type)},
+              {"PVP_challagenum", "text", "0"},
+              {"PVP_challagenum", "text color", "255, 0, 0"},
+          }),
+      testing::IsEmpty());
+  tap("Reward_btn");
+  EXPECT_THAT(tests::departures(*this,
+                                {
+                                    {"KZPVPItemView[0]", "order", "0"},
+                                    {"KZPVPItemView[0]/PVPItemNode", "order", "0"},
+                                    {"KZPVPItemView[0]/PVPReward_node", "size", "80, 80"},
+                                }),
+              testing::IsEmpty());
+}
+
 TEST_F(ArenaTest, WithoutAStandingTheRewardListHasNoOwnGrade) {
   loginVeteran();
   server().gateway().refuseNext(Msg_Sync_Arena_Info_Req);
