@@ -2,6 +2,7 @@
 #include "other/KZGuideSystem.h"
 #include "other/Shortcuts.h"
 #include "server/mine/Floor.h"
+#include "tests/support/Looks.h"
 
 namespace {
 
@@ -129,6 +130,46 @@ TEST_F(Mine, AFloorIsDugItsKeeperBeatenTheNextReachedAndTheMineReset) {
   untilTip("resetValNullFind");
   expectSameFloor();
   expectServerAgrees();
+}
+
+// The area panel, a floor's cells and pictures, and the chosen bomb's place.
+TEST_F(Mine, ItsPanelsAndFloorShowTheirLooks) {
+  enterLayout();
+  EXPECT_THAT(tests::departures(*this,
+                                {
+                                    {"Image_LevelShine", "color", "0, 255, 0"},
+                                    {"0cellLineUp", "picture", "cutOff_icon3.png.png"},
+                                    {"0cellItem0", "anchor", "0.5, 0.5"},
+                                    {"0cellLine0", "picture", "cutOff_icon4.png.png"},
+                                }),
+              testing::IsEmpty());
+  EXPECT_FALSE(shows("Node_LevelText"));
+  const engine::Node& divider = node("0cellLineUp");
+  const engine::Size panel = divider.getParent()->getContentSize();
+  EXPECT_EQ(tests::lookOf(divider, "position"), tests::lookPair(panel.width / 2, panel.height));
+
+  tap("Button_EnterGeoCopy");
+  const engine::Node& picture = *node(cell(2, 1)).getChildren().front();
+  EXPECT_EQ(tests::lookOf(picture, "position"), "75.5, 0");
+  EXPECT_EQ(tests::lookOf(picture, "anchor"), "0.5, 0");
+  EXPECT_EQ(tests::lookOf(picture, "z"), "1");
+  EXPECT_THAT(tests::departures(*this,
+                                {
+                                    {cell(0, 0), "position", "75.5, 75.5"},
+                                    {cell(2, 1), "position", "226.5, 377.5"},
+                                    {cell(2, 1), "size", "151, 151"},
+                                    {cell(2, 1), "anchor", "0.5, 0.5"},
+                                    {"Bomb_NormalBg", "picture", "bg_baseBombSelect.png"},
+                                    {"Sprite_normalBomb", "scale", "1.1"},
+                                    {"Line_NormalBomb", "visible", "yes"},
+                                    {"Bomb_HighBg1", "picture", "bg_baseBomb.png"},
+                                    {"Sprite_HighBomb1", "scale", "1"},
+                                    {"Node_NormalEffect/Sprite", "anchor", "0.5, 0"},
+                                    {"Node_NormalEffect/Sprite", "position", "0, 0"},
+                                }),
+              testing::IsEmpty());
+  EXPECT_FALSE(shows("Line_High1Bomb"));
+  EXPECT_FALSE(shows("Image_BossLayer"));
 }
 
 TEST_F(Mine, RepliesKeepTheirCellsWhenTheMapHasClosedOrADigIsRefused) {
