@@ -122,6 +122,14 @@ TEST_F(ExpeditionTest, TheBossPageShowsItsLooksAndKeepsThemForAnUnknownLayout) {
                                 }),
               testing::IsEmpty());
   EXPECT_FALSE(shows("Button_BossInfoClose"));
+
+  // A second boss shown keeps the power's digits and only changes them.
+  const auto& power = node("Node_FightValBook").getChildren();
+  ASSERT_EQ(power.size(), 1u);
+  const engine::Node* digits = power.front().get();
+  engine::dispatchEvent("expedition_getdata_success_event");
+  ASSERT_EQ(power.size(), 1u);
+  EXPECT_EQ(power.front().get(), digits);
 }
 
 TEST_F(ExpeditionTest, TheLineUpHoldsOneToFiveHeroesWhoHaveFightsLeft) {

@@ -145,7 +145,11 @@ void KZBossInfoView::setBossDrop(unsigned dropId) {
 }
 
 void KZBossInfoView::setRecommendFight(int power) {
+  // The digits are made once; later calls only change them.
   Node* place = find("Node_FightValBook");
+  const auto& children = place->getChildren();
+  auto* digits = children.size() == 1 ? dynamic_cast<GlyphLabel*>(children.front().get()) : nullptr;
+  if (digits) return digits->setString(std::to_string(power));
   place->removeAllChildren();
   place->addChild(make<GlyphLabel>(std::to_string(power), "number/finghtingNum.png"));
 }
