@@ -150,6 +150,15 @@ TEST_F(ExpeditionTest, TheLineUpHoldsOneToFiveHeroesWhoHaveFightsLeft) {
   for (int index = 0; index <= kTeamPlaces; ++index) tapListed(index);
   untilTip("heroTips2");
 
+  EXPECT_THAT(
+      tests::departures(*this,
+                        {
+                            {"Panel_BookTeamList/CreateHeroGallerySlot[1]", "anchor", "0, 0"},
+                            {"Panel_BookTeamList/CreateHeroGallerySlot[1]", "position",
+                             tests::lookOf(node("Node_BookTeam2"), "position")},
+                            {"Node_BookTeamFVal", "anchor", "0, 0.5"},
+                        }),
+      testing::IsEmpty());
   const std::vector<unsigned> full = lineUp();
   tapListed(0);
   tap("Panel_BookTeamList/CreateHeroGallerySlot[2]");

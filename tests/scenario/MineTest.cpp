@@ -256,6 +256,13 @@ TEST_F(Mine, BeatingTheBossClearsTheArea) {
   });
   tap("Button_EnterGeoCopy");
   until("geocach_boss_skeleon");
+  EXPECT_THAT(tests::departures(*this,
+                                {
+                                    {"Node_BossGeo/geocach_boss_skeleon", "scale", "1.5"},
+                                    {"Node_BossGeo/geocach_boss_skeleon", "position", "0, 0"},
+                                    {"Image_BossLayer", "visible", "yes"},
+                                }),
+              testing::IsEmpty());
   tap(cell(4, 3));
   challenge();
   until("KZAwardShowView");

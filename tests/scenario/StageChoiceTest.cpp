@@ -108,6 +108,31 @@ TEST_F(StageChoice, ItsRowsAndDotsShowTheirLooks) {
               testing::IsEmpty());
 }
 
+// The idle fight's strip beckons to the next stage; the stage choice's own strip lies over its
+// maps.
+TEST_F(StageChoice, ItsStripsShowTheirLooks) {
+  wait(0.5f);
+  EXPECT_THAT(tests::departures(*this,
+                                {
+                                    {"stage_select_arror", "anchor", "0.5, 0.5"},
+                                    {"stage_select_arror/Sprite", "picture", "tips1.png"},
+                                    {"stage_select_arror/Sprite", "anchor", "0.5, 0.5"},
+                                    {"stage_select_arror/Sprite", "position", "120, 100"},
+                                    {"press_btn_now", "visible", "yes"},
+                                    {"stageBg", "scale", "1"},
+                                }),
+              testing::IsEmpty());
+  tap("stageBtn2");
+  tap("statgeItem1");
+  EXPECT_THAT(tests::departures(*this,
+                                {
+                                    {"view_statge_level_kz/KZStageSelectView", "z", "1"},
+                                    {"view_statge_level_kz/KZStageSelectView", "position", "0, 0"},
+                                    {"view_statge_level_kz/nomal_btn_now", "visible", "yes"},
+                                }),
+              testing::IsEmpty());
+}
+
 // The first stage has none before it, yet its arrow is lit like any other.
 TEST_F(StageChoice, TheFirstStagesPreviousArrowIsLitAndAsksForNothing) {
   fightAt(11001);
