@@ -139,6 +139,7 @@ TEST_F(Mine, ItsPanelsAndFloorShowTheirLooks) {
                                 {
                                     {"Image_LevelShine", "color", "0, 255, 0"},
                                     {"0cellLineUp", "picture", "cutOff_icon3.png.png"},
+                                    {"0cellLineUp", "size", "880, 4"},
                                     {"0cellItem0", "anchor", "0.5, 0.5"},
                                     {"0cellLine0", "picture", "cutOff_icon4.png.png"},
                                 }),
@@ -147,6 +148,17 @@ TEST_F(Mine, ItsPanelsAndFloorShowTheirLooks) {
   const engine::Node& divider = node("0cellLineUp");
   const engine::Size panel = divider.getParent()->getContentSize();
   EXPECT_EQ(tests::lookOf(divider, "position"), tests::lookPair(panel.width / 2, panel.height));
+
+  // The team in the clean-out panel is spaced as a row of five, centred.
+  tap("Button_CleanOutGeoCopy");
+  const engine::Node& first = node("0CleanTeam");
+  const engine::Size team = first.getParent()->getContentSize();
+  const float step = 160 + (team.width - 5 * 160) / 6;
+  const int heroes = count("Panel_HeroTeamList/KZHeroGallerySlotView");
+  EXPECT_EQ(tests::lookOf(first, "anchor"), "0.5, 0.5");
+  EXPECT_EQ(tests::lookOf(first, "position"),
+            tests::lookPair(team.width / 2 - step * (heroes - 1) / 2, team.height / 2));
+  tap("Button_CloseGeoClean");
 
   tap("Button_EnterGeoCopy");
   const engine::Node& picture = *node(cell(2, 1)).getChildren().front();
