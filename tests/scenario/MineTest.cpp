@@ -145,6 +145,7 @@ TEST_F(Mine, ItsPanelsAndFloorShowTheirLooks) {
                                 }),
               testing::IsEmpty());
   EXPECT_FALSE(shows("Node_LevelText"));
+  EXPECT_FALSE(node("Button_ResetGeoMap2").isSwallowTouches());
   const engine::Node& divider = node("0cellLineUp");
   const engine::Size panel = divider.getParent()->getContentSize();
   EXPECT_EQ(tests::lookOf(divider, "position"), tests::lookPair(panel.width / 2, panel.height));
