@@ -1,6 +1,7 @@
 // Adventure copies: fighting their stages and buying challenges.
 #include "model/player/KZPlayer.h"
 #include "tests/scenario/ScenarioTest.h"
+#include "tests/support/Looks.h"
 
 namespace {
 
@@ -22,6 +23,31 @@ class AdventureTest : public ScenarioTest {
     tap("Button_BossInfoRight");
   }
 };
+
+// A card's special text is spaced out, and each stage's keeper grows a little larger than the last.
+TEST_F(AdventureTest, ItsCardsAndKeepersShowTheirLooks) {
+  loginVeteran();
+  editRole([](server::Role& role) {
+    const uint32_t kind = server::tables().adventures.front().copy_type;
+    auto& copies = *role.state.mutable_copies();
+    auto found = std::ranges::find(copies, kind, &gameobj::CopyInfo::copy_type);
+    gameobj::CopyInfo& copy = found != copies.end() ? *found : *role.state.add_copies();
+    copy.set_copy_type(kind);
+    copy.add_finish_copy_id(1);
+  });
+  open();
+  expect(kChallengesLeft, "3");
+  EXPECT_EQ(tests::lookOf(node("adventureClassItem0/Text_AdventureSpecial"), "spacing"), "5");
+  tap(kFirstCard);
+  EXPECT_THAT(tests::departures(*this,
+                                {
+                                    {"GameCopyBadge0/copyMonsterSpine0", "scale", "0.5"},
+                                    {"GameCopyBadge1/copyMonsterSpine1", "scale", "0.52"},
+                                    {"GameCopyBadge1/copyMonsterSpine1", "position",
+                                     tests::lookOf(node("Node_MonsterCopy2"), "position")},
+                                }),
+              testing::IsEmpty());
+}
 
 TEST_F(AdventureTest, AWinOpensTheNextStageAndPaysItsReward) {
   loginVeteran();

@@ -1,6 +1,8 @@
 // The arena: challenges, its team, the grades' prizes and the way to its shop.
 #include "model/player/KZPlayer.h"
+#include "other/Shortcuts.h"
 #include "tests/scenario/ScenarioTest.h"
+#include "tests/support/Looks.h"
 
 namespace {
 
@@ -80,6 +82,63 @@ TEST_F(ArenaTest, ItsTeamFollowsEveryVisitToTheLineUp) {
     expect("Score_Index2", std::to_string(KZPlayer::getInstance()->getPlayerFight()));
   }
   expectServerAgrees();
+}
+
+// Six grades, the highest first, whether the table holds more rows or fewer.
+TEST_F(ArenaTest, TheRewardListAlwaysShowsTheSixGrades) {
+  loginVeteran();
+  auto& grades = config()->arenaRewards;
+  grades[7] = grades.at(6);
+  grades[7].rank_level = 7;
+  grades[7].rank_name = "Beyond";
+  const std::string champion = grades.at(6).rank_name, novice = grades.at(1).rank_name;
+  grades.erase(2);
+  open();
+  tap("Reward_btn");
+  EXPECT_EQ(count("KZPVPItemView"), 6);
+  expect("KZPVPItemView[0]/PVPReward_name", champion);
+  expect("KZPVPItemView[4]/PVPReward_name", "");
+  expect("KZPVPItemView[5]/PVPReward_name", novice);
+  EXPECT_THAT(tests::departures(
+                  *this,
+                  {
+                      {"KZPVPItemView[0]/PVPReward_grade", "picture", "image/rank_badge6.png"},
+                      {"KZPVPItemView[4]/PVPReward_grade", "picture", "image/rank_badge2.png"},
+                  }),
+              testing::IsEmpty());
+}
+
+TEST_F(ArenaTest, ItsStandingAndTeamShowTheirLooks) {
+  loginVeteran();
+  editRole([](server::Role& role) {
+    role.state.mutable_arena()->set_challenge_count(server::tables().common.arena.challenge_count);
+  });
+  open();
+  const float slotStep = node("HeroTeam_Panel/CreateHeroGallerySlot").getContentSize().width + 15;
+  EXPECT_THAT(
+      tests::departures(
+          *this,
+          {
+              {"Score_Index2", "anchor", "0, 0.5"},
+              {"HeroTeam_Panel/CreateHeroGallerySlot[0]", "anchor", "0, 0"},
+              {"HeroTeam_Panel/CreateHeroGallerySlot[0]", "position", "0, 0"},
+              {"HeroTeam_Panel/CreateHeroGallerySlot[2]", "position",
+               tests::lookPair(2 * slotStep, 0)},
+              {"Panel_2", "anchor", "0.5, 0.5"},
+              {"Panel_2", "picture",
+               fmt::format("image/rank_badge{}.png", KZPlayer::getInstance()->m_arena.rank_type)},
+              {"PVP_challagenum", "text", "0"},
+              {"PVP_challagenum", "text color", "255, 0, 0"},
+          }),
+      testing::IsEmpty());
+  tap("Reward_btn");
+  EXPECT_THAT(tests::departures(*this,
+                                {
+                                    {"KZPVPItemView[0]", "order", "0"},
+                                    {"KZPVPItemView[0]/PVPItemNode", "order", "0"},
+                                    {"KZPVPItemView[0]/PVPReward_node", "size", "80, 80"},
+                                }),
+              testing::IsEmpty());
 }
 
 TEST_F(ArenaTest, WithoutAStandingTheRewardListHasNoOwnGrade) {

@@ -1,6 +1,11 @@
 // The expedition: its line-up, its bosses and their rewards, and starting it over.
+#include "engine/ui/ListView.h"
 #include "model/player/KZPlayer.h"
+#include "other/KZCommon.h"
+#include "other/Shortcuts.h"
 #include "tests/scenario/ScenarioTest.h"
+#include "tests/support/Looks.h"
+#include "view/mode/KZBossInfoView.h"
 
 namespace {
 
@@ -69,6 +74,64 @@ TEST_F(ExpeditionTest, TheLastRewardCompletesIt) {
   expectServerAgrees();
 }
 
+// Only a boss that was never fought stands at its full hit points; any other shows what the server
+// holds of it.
+TEST_F(ExpeditionTest, TheBossIsWholeOnlyBeforeItsFirstFight) {
+  loginVeteran();
+  open();
+  s_EXPEDITION_INFO& state = *KZPlayer::getInstance()->getExpeditionInfo();
+  const unsigned bossId =
+      config()->getExpeditionConfig(state.expedition_config_id)->boss_list[0].monster_id;
+  const int whole = config()->getHeroByID(bossId)->init[s_ATTRIBUTE_ITEM_TYPE::Hp];
+  const auto hpText = [&](int hp) {
+    return fmt::format("{}:{}/{}", language("hp_key"), KZCommon::moneyNumberTransformation(hp, 1),
+                       KZCommon::moneyNumberTransformation(whole, 1));
+  };
+  struct Case {
+    unsigned bossState, hp;
+    int shown;
+  };
+  for (const Case& each :
+       {Case{0, 0, whole}, Case{0, 40, 40}, Case{1, 40, 40}, Case{1, 0, 0}, Case{3, 0, 0}}) {
+    state.kill_boss_index = 0;
+    state.boss_state_type = each.bossState;
+    state.boss_res_hp = each.hp;
+    engine::dispatchEvent("expedition_getdata_success_event");
+    SCOPED_TRACE(fmt::format("state {}, hit points {}", each.bossState, each.hp));
+    expect("Text_BookHpVal", hpText(each.shown));
+  }
+}
+
+// The full book: its page texts and its skill lines, which stand on their bottom left corner.
+TEST_F(ExpeditionTest, TheBossPageShowsItsLooksAndKeepsThemForAnUnknownLayout) {
+  loginVeteran();
+  open();
+  auto& panel = *runningScene()->find<KZBossInfoView>("view_boss_info_kz");
+  panel.setBossInfoType(static_cast<_E_BOSSINFO_TYPE::Enum>(3));
+  const auto& skills = dynamic_cast<engine::ListView&>(node("ListView_BookSkillBG"));
+  ASSERT_FALSE(skills.getItems().empty());
+  EXPECT_EQ(tests::lookOf(*skills.getItems().front(), "anchor"), "0, 0");
+  EXPECT_THAT(tests::departures(*this,
+                                {
+                                    {"Text_BookAttackVal", "spacing", "3"},
+                                    {"Text_BookDefenseVal", "spacing", "3"},
+                                    {"Text_BookHpVal", "spacing", "3"},
+                                    {"Image_BookFrameBg", "visible", "yes"},
+                                    {"Image_BookMainBgLeft", "visible", "yes"},
+                                    {"Button_BossInfoLeft", "visible", "yes"},
+                                }),
+              testing::IsEmpty());
+  EXPECT_FALSE(shows("Button_BossInfoClose"));
+
+  // A second boss shown keeps the power's digits and only changes them.
+  const auto& power = node("Node_FightValBook").getChildren();
+  ASSERT_EQ(power.size(), 1u);
+  const engine::Node* digits = power.front().get();
+  engine::dispatchEvent("expedition_getdata_success_event");
+  ASSERT_EQ(power.size(), 1u);
+  EXPECT_EQ(power.front().get(), digits);
+}
+
 TEST_F(ExpeditionTest, TheLineUpHoldsOneToFiveHeroesWhoHaveFightsLeft) {
   loginVeteran();
   editRole([](server::Role& role) {
@@ -87,6 +150,15 @@ TEST_F(ExpeditionTest, TheLineUpHoldsOneToFiveHeroesWhoHaveFightsLeft) {
   for (int index = 0; index <= kTeamPlaces; ++index) tapListed(index);
   untilTip("heroTips2");
 
+  EXPECT_THAT(
+      tests::departures(*this,
+                        {
+                            {"Panel_BookTeamList/CreateHeroGallerySlot[1]", "anchor", "0, 0"},
+                            {"Panel_BookTeamList/CreateHeroGallerySlot[1]", "position",
+                             tests::lookOf(node("Node_BookTeam2"), "position")},
+                            {"Node_BookTeamFVal", "anchor", "0, 0.5"},
+                        }),
+      testing::IsEmpty());
   const std::vector<unsigned> full = lineUp();
   tapListed(0);
   tap("Panel_BookTeamList/CreateHeroGallerySlot[2]");

@@ -2,6 +2,7 @@
 #include "other/KZGuideSystem.h"
 #include "other/Shortcuts.h"
 #include "server/mine/Floor.h"
+#include "tests/support/Looks.h"
 
 namespace {
 
@@ -131,6 +132,59 @@ TEST_F(Mine, AFloorIsDugItsKeeperBeatenTheNextReachedAndTheMineReset) {
   expectServerAgrees();
 }
 
+// The area panel, a floor's cells and pictures, and the chosen bomb's place.
+TEST_F(Mine, ItsPanelsAndFloorShowTheirLooks) {
+  enterLayout();
+  EXPECT_THAT(tests::departures(*this,
+                                {
+                                    {"Image_LevelShine", "color", "0, 255, 0"},
+                                    {"0cellLineUp", "picture", "cutOff_icon3.png.png"},
+                                    {"0cellLineUp", "size", "880, 4"},
+                                    {"0cellItem0", "anchor", "0.5, 0.5"},
+                                    {"0cellLine0", "picture", "cutOff_icon4.png.png"},
+                                }),
+              testing::IsEmpty());
+  EXPECT_FALSE(shows("Node_LevelText"));
+  EXPECT_FALSE(node("Button_ResetGeoMap2").isSwallowTouches());
+  const engine::Node& divider = node("0cellLineUp");
+  const engine::Size panel = divider.getParent()->getContentSize();
+  EXPECT_EQ(tests::lookOf(divider, "position"), tests::lookPair(panel.width / 2, panel.height));
+
+  // The team in the clean-out panel is spaced as a row of five, centred.
+  tap("Button_CleanOutGeoCopy");
+  const engine::Node& first = node("0CleanTeam");
+  const engine::Size team = first.getParent()->getContentSize();
+  const float step = 160 + (team.width - 5 * 160) / 6;
+  const int heroes = count("Panel_HeroTeamList/KZHeroGallerySlotView");
+  EXPECT_EQ(tests::lookOf(first, "anchor"), "0.5, 0.5");
+  EXPECT_EQ(tests::lookOf(first, "position"),
+            tests::lookPair(team.width / 2 - step * (heroes - 1) / 2, team.height / 2));
+  tap("Button_CloseGeoClean");
+
+  tap("Button_EnterGeoCopy");
+  const engine::Node& picture = *node(cell(2, 1)).getChildren().front();
+  EXPECT_EQ(tests::lookOf(picture, "position"), "75.5, 0");
+  EXPECT_EQ(tests::lookOf(picture, "anchor"), "0.5, 0");
+  EXPECT_EQ(tests::lookOf(picture, "z"), "1");
+  EXPECT_THAT(tests::departures(*this,
+                                {
+                                    {cell(0, 0), "position", "75.5, 75.5"},
+                                    {cell(2, 1), "position", "226.5, 377.5"},
+                                    {cell(2, 1), "size", "151, 151"},
+                                    {cell(2, 1), "anchor", "0.5, 0.5"},
+                                    {"Bomb_NormalBg", "picture", "bg_baseBombSelect.png"},
+                                    {"Sprite_normalBomb", "scale", "1.1"},
+                                    {"Line_NormalBomb", "visible", "yes"},
+                                    {"Bomb_HighBg1", "picture", "bg_baseBomb.png"},
+                                    {"Sprite_HighBomb1", "scale", "1"},
+                                    {"Node_NormalEffect/Sprite", "anchor", "0.5, 0"},
+                                    {"Node_NormalEffect/Sprite", "position", "0, 0"},
+                                }),
+              testing::IsEmpty());
+  EXPECT_FALSE(shows("Line_High1Bomb"));
+  EXPECT_FALSE(shows("Image_BossLayer"));
+}
+
 TEST_F(Mine, RepliesKeepTheirCellsWhenTheMapHasClosedOrADigIsRefused) {
   enterLayout();
   tap("Button_EnterGeoCopy");
@@ -215,6 +269,13 @@ TEST_F(Mine, BeatingTheBossClearsTheArea) {
   });
   tap("Button_EnterGeoCopy");
   until("geocach_boss_skeleon");
+  EXPECT_THAT(tests::departures(*this,
+                                {
+                                    {"Node_BossGeo/geocach_boss_skeleon", "scale", "1.5"},
+                                    {"Node_BossGeo/geocach_boss_skeleon", "position", "0, 0"},
+                                    {"Image_BossLayer", "visible", "yes"},
+                                }),
+              testing::IsEmpty());
   tap(cell(4, 3));
   challenge();
   until("KZAwardShowView");

@@ -1,5 +1,6 @@
 // The card of another player, in the shapes that the local server's players never give it.
 #include "tests/scenario/ScenarioTest.h"
+#include "tests/support/Looks.h"
 #include "view/social/KZOtherInfoView.h"
 
 namespace {
@@ -26,7 +27,16 @@ TEST_F(OtherPlayerTest, ShowsFiveHeroesAtMostAndALoneButtonInTheMiddle) {
   card->addListenerUI();
 
   expect("DOtherGild_Text", language("friendGild") + ":Owls");
-  EXPECT_EQ(count("DOthHeroList_Panel/KZHeroGallerySlotView"), kTeamPlaces);
+  EXPECT_EQ(count("DOthHeroList_Panel/CreateHeroGallerySlot"), kTeamPlaces);
+  EXPECT_THAT(
+      tests::departures(*this,
+                        {
+                            {"DOthHeroList_Panel/CreateHeroGallerySlot[1]", "position", "180, 0"},
+                            {"DOthHeroList_Panel/CreateHeroGallerySlot[4]", "position", "720, 0"},
+                            {"DOthVipValue_Node", "anchor", "0, 0.5"},
+                            {"DOthVipValue_Node", "scale", "1"},
+                        }),
+      testing::IsEmpty());
   EXPECT_FALSE(shows("DOtherLeft_Button"));
   EXPECT_FLOAT_EQ(node("DOtherRight_Button").getWorldCenter().x, visibleSize().width / 2);
   tap("DOtherRight_Button");

@@ -119,6 +119,15 @@ TEST_F(RandomEventTest, ABoxOpensOnceAndCanBeTriedAgainAfterARefusal) {
   wait(0.3f);
   tapOver("RandBox_Panel");
   until("KZAwardShowView", kPatience);
+  // The open box stands on its bottom left corner, still in the middle of the panel.
+  const Node& panel = node("RandBox_Panel");
+  const auto box = std::ranges::find_if(panel.getChildren(), [](const RefPtr<Node>& child) {
+    const auto* sprite = dynamic_cast<const Sprite*>(child.get());
+    return sprite && sprite->getImageName() == "randBox_Open.png";
+  });
+  ASSERT_NE(box, panel.getChildren().end());
+  EXPECT_EQ((*box)->getAnchorPoint(), engine::Vec2(0, 0));
+  EXPECT_EQ((*box)->getBoundingBox().center(), panel.getContentSize().center());
   gone("ctr_rand_event_kz", kPatience);
   EXPECT_EQ(requests(Msg_Do_Random_Event_Req), 2);
   EXPECT_EQ(player()->getPropNum(kPurseItem), before + 1);

@@ -1,6 +1,7 @@
 // The rankings: reading them, claiming a place's reward, and a service that misbehaves.
 #include "other/ServiceLimits.h"
 #include "tests/scenario/ScenarioTest.h"
+#include "tests/support/Looks.h"
 
 namespace {
 
@@ -79,6 +80,24 @@ TEST_F(RankingsTest, ClosingBeforeTheReplyTakesTheWaitViewAway) {
   wait(1);
   open();
   until("Panel_RankShow1");
+}
+
+TEST_F(RankingsTest, ItsPodiumAndRowsShowTheirLooks) {
+  loginVeteran();
+  open();
+  const engine::Size chosen = node("RankClassSelect").getParent()->getContentSize();
+  EXPECT_THAT(tests::departures(*this,
+                                {
+                                    {"Panel_RankItem", "size", "951, 210"},
+                                    {"Node_RankItemVipLv", "anchor", "0, 0.5"},
+                                    {"Sprite_RankHeadIcon1", "size", "160, 160"},
+                                    {"Sprite_RankRewardIcon1", "size", "60, 60"},
+                                    {"RankClassSelect", "anchor", "0.5, 0.5"},
+                                    {"RankClassSelect", "position",
+                                     tests::lookPair(chosen.width / 2, chosen.height / 2)},
+                                }),
+              testing::IsEmpty());
+  EXPECT_EQ(node("Panel_RankItem").getParent()->getContentSize(), engine::Size(951, 210));
 }
 
 }  // namespace

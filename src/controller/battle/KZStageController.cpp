@@ -81,6 +81,7 @@ void KZStageController::setlittleStageDotIsOpen(const std::vector<RefPtr<Sprite>
   for (Sprite* dot : dots) {
     ++number;
     const int stageId = getLittleId(dot->getName());
+    dot->removeAllChildren();
     dot->setImage(getReleaseFlashName(stageId));
     if (stageId > m_openLimit) {
       KZCommon::spriteToGrey(dot);
@@ -90,12 +91,12 @@ void KZStageController::setlittleStageDotIsOpen(const std::vector<RefPtr<Sprite>
     const DotLook& look = lookOf(stageId);
     const Vec2 center = dot->getContentSize().center();
     auto* digits = make<GlyphLabel>(std::to_string(number), "number/stageNum.png", kDigitSize);
-    addAt(dot, digits, center + look.numberOffset, kAnchorMiddle, 1)->setScale(look.numberScale);
+    addAt(dot, digits, center + look.numberOffset)->setScale(look.numberScale);
     if (stageId != hookLevel()) continue;
 
     dot->setLocalZOrder(2);
-    addAt(dot, makeLoopingEffect("slight", 4, 0.15f), center + look.lightOffset);
     addIconImage(dot);
+    addAt(dot, makeLoopingEffect("slight", 4, 0.15f), center + look.lightOffset);
     scrollTo(*dot);
   }
 }

@@ -96,19 +96,21 @@ void KZExpeditionController::onInitMainView() {
   m_bossPanel->setRightButtonEffect(m_rewardWaits);
 
   const int index = static_cast<int>(pastTheEnd ? bosses.size() - 1 : state.kill_boss_index);
-  showBoss(bosses[index], m_rewardWaits || complete);
+  // Past the end of the chain the last boss stands beaten, without hit points.
+  const int hp = pastTheEnd ? 0 : static_cast<int>(state.boss_res_hp);
+  const bool neverFought = !pastTheEnd && state.boss_state_type == Waiting && hp == 0;
+  showBoss(bosses[index], neverFought, hp, m_rewardWaits || complete);
   showResets();
   m_bossPanel->setBossPages(index + 1);
 }
 
 void KZExpeditionController::showBoss(const _s_EXPEDITION_CONFIG::_S_BOSSDATA_INFO& boss,
-                                      bool beaten) {
+                                      bool neverFought, int hp, bool beaten) {
   using enum s_ATTRIBUTE_ITEM_TYPE::Enum;
   const s_HERO* unit = config()->getHeroByID(boss.monster_id);
   if (!unit) return logError("{} MonseterID Error____________", boss.monster_id);
   // The server has no hit points for a boss that was never fought.
-  const int wounded = static_cast<int>(expedition().boss_res_hp);
-  const int hp = beaten ? 0 : wounded > 0 ? wounded : unit->init[Hp];
+  if (neverFought) hp = unit->init[Hp];
   m_bossPanel->setMonsterProperty(unit->init[PhyAtk], unit->init[PhyDef], unit->init[Hp], hp);
   m_bossPanel->setBoosLoadBarView(true);
   m_bossPanel->setBossSpine(boss.monster_id, beaten);

@@ -25,7 +25,8 @@ class KZExpeditionController : public Node,
  private:
   void listenToReplies();
   void onInitMainView();
-  void showBoss(const _s_EXPEDITION_CONFIG::_S_BOSSDATA_INFO& boss, bool beaten);
+  void showBoss(const _s_EXPEDITION_CONFIG::_S_BOSSDATA_INFO& boss, bool neverFought, int hp,
+                bool beaten);
   void showResets();
 
   void onTouchBossInfoLeft() override;

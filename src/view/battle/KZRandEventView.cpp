@@ -134,8 +134,13 @@ float KZRandEventView::setActionWithBox() {
   box->stopAllActions();
   box->setRotation(0);
   box->setImage("randBox_Open.png");
-
+  // The open box stands on its bottom left corner, still in the middle of the panel.
   Node* panel = box->getParent();
+  const Vec2 middle = panel->getContentSize().center();
+  box->setAnchorPoint(kAnchorBottomLeft);
+  box->setPosition(middle - Vec2(box->getContentSize().width, box->getContentSize().height) *
+                                (kBoxScale / 2));
+
   Sprite* shine = panel->addCentered(make<Sprite>("image/fightwinshine.png"));
   shine->setAdditive(true);
   shine->setScale(2.5f);
@@ -143,7 +148,7 @@ float KZRandEventView::setActionWithBox() {
   panel->addCentered(make<ParticleSystem>("particle/firework_stars.plist"), 3)->setScale(1.8f);
 
   Sprite* light = panel->addChild(make<Sprite>("BoxLight_1.png"), 1);
-  light->setPosition(box->getPosition() + kLightOffset);
+  light->setPosition(middle + kLightOffset);
   light->setScale(kBoxScale);
   light->setVisible(false);
   IntervalAction* flare = act::sequence(

@@ -5,10 +5,8 @@
 
 namespace {
 
-constexpr Size kRowSize{1015, 287};
-
 void addPlate(Node* row, const char* image, float y, Label* caption) {
-  addAt(row, make<Sprite>(image), {825, y})->addCentered(caption);
+  addAt(row, make<Sprite>(image), {825, y}, kAnchorMiddle, 2)->addCentered(caption);
 }
 
 }  // namespace
@@ -19,19 +17,22 @@ bool KZStageItemView::init(int chapterId) {
   if (chapter == chapters.end()) return false;
   m_chapterId = chapterId;
   setName("CreateStageItem");
-  setContentSize(kRowSize);
   setSwallowTouches(false);
 
   m_pictures = addChild(make<Node>());
   m_pictures->setCascadeColor(true);
-  addAt(m_pictures, make<Sprite>("level_bg.png"), kRowSize.center())->setScale(2);
-  addAt(m_pictures, make<Sprite>(chapter->background + ".png"), {635, 145})->setScale(2);
-  addAt(m_pictures, make<Sprite>(chapter->title_image), {130, 143.5f});
-  addPlate(m_pictures, "level_name_bg.png", 226, makeLabel(chapter->name, 32, {99, 54, 23}));
-  addPlate(m_pictures, "fighting_bg.png", 166, makeLabel(chapter->fighting, 30, {203, 161, 89}));
+  Sprite* background = addAt(m_pictures, make<Sprite>("level_bg.png"), {}, kAnchorBottomLeft);
+  background->setScale(2);
+  const Size size = background->getContentSize() * 2;
+  setContentSize(size);
+  addAt(m_pictures, make<Sprite>(chapter->title_image), {130, 143.5f}, kAnchorMiddle, 1);
+  addAt(m_pictures, make<Sprite>(chapter->background + ".png"), {635, 145}, kAnchorMiddle, 1)
+      ->setScale(2);
+  addPlate(m_pictures, "level_name_bg.png", 230, makeLabel(chapter->name, 32, {99, 54, 23}));
+  addPlate(m_pictures, "fighting_bg.png", 170, makeLabel(chapter->fighting, 30, {203, 161, 89}));
   for (Node* picture : m_pictures->getChildren()) picture->setCascadeColor(true);
 
-  m_lock = addCentered(make<Sprite>("lock.png"));
+  m_lock = addAt(this, make<Sprite>("lock.png"), size.center(), kAnchorMiddle, 3);
   m_lock->setScale(2);
   setStageItemIsUnlock(true);
   return true;

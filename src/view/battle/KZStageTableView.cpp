@@ -2,6 +2,7 @@
 
 #include "other/KZCommon.h"
 #include "view/battle/KZStageItemView.h"
+#include "view/widget/Decorations.h"
 
 namespace {
 
@@ -17,6 +18,10 @@ void KZStageTableView::tableCellAtIndex(Node* cell, int index) {
   cell->removeAllChildren();
   KZStageItemView* row = getStageViewDelegate()->getStageItemView(index);
   if (!row) return;
-  row->setAnchorPoint(kAnchorMiddle);
-  KZCommon::scaleXnode(cell->addCentered(row), cell->getContentSize());
+  // Narrower lists draw the row smaller; it stands centred in its cell on its bottom left corner.
+  const Size cellSize = cell->getContentSize();
+  KZCommon::scaleXnode(row, cellSize);
+  const Size rowSize = row->getContentSize() * row->getScaleX();
+  addAt(cell, row, {(cellSize.width - rowSize.width) / 2, (cellSize.height - rowSize.height) / 2},
+        kAnchorBottomLeft);
 }

@@ -3,7 +3,7 @@
 namespace {
 
 constexpr const char* kPictures = "res/UiResource/gamecopy/";
-constexpr float kLetterSpacing = 1;
+constexpr float kLetterSpacing = 5;
 
 }  // namespace
 

@@ -60,6 +60,7 @@ void KZBossInfoView::addListenerUI() {
 }
 
 void KZBossInfoView::setBossInfoType(_E_BOSSINFO_TYPE::Enum type) {
+  if (type != _E_BOSSINFO_TYPE::Encounter && type != _E_BOSSINFO_TYPE::Copy) return;
   setBossLayerView(false);
   setBossFrameView(false);
   setBossLeftView(false);
@@ -116,6 +117,7 @@ void KZBossInfoView::setSkillDesc(const s_HERO& unit) {
   const auto addLine = [list](const std::string& text) {
     RichText* line =
         KZCommon::getStringToRichtext({list->getContentSize().width, 100}, text, kSkillColor, 36);
+    line->setAnchorPoint(kAnchorBottomLeft);
     line->fitToText();
     list->addItem(line);
   };
@@ -143,7 +145,11 @@ void KZBossInfoView::setBossDrop(unsigned dropId) {
 }
 
 void KZBossInfoView::setRecommendFight(int power) {
+  // The digits are made once; later calls only change them.
   Node* place = find("Node_FightValBook");
+  const auto& children = place->getChildren();
+  auto* digits = children.size() == 1 ? dynamic_cast<GlyphLabel*>(children.front().get()) : nullptr;
+  if (digits) return digits->setString(std::to_string(power));
   place->removeAllChildren();
   place->addChild(make<GlyphLabel>(std::to_string(power), "number/finghtingNum.png"));
 }

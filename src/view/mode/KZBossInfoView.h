@@ -31,6 +31,7 @@ class KZBossInfoView : public KZViewBase {
   Widget* getBossLeftButton() { return find<Widget>("Button_BossInfoLeft"); }
   Widget* getBossRightButton() { return find<Widget>("Button_BossInfoRight"); }
 
+  // Any other type leaves the page as it is.
   void setBossInfoType(_E_BOSSINFO_TYPE::Enum type);
 
   // The name, attributes, figure and skills of a unit; an unknown one leaves the page as it is.

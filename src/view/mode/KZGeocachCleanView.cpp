@@ -25,7 +25,7 @@ void KZGeocachCleanView::setCleanTeamView(const std::vector<Node*>& slots) {
   Node* panel = find("Panel_HeroTeamList");
   panel->removeAllChildren();
   const auto [width, height] = panel->getContentSize();
-  const TileRow tiles{width, static_cast<int>(slots.size())};
+  const TileRow tiles{width, std::min(TileRow::kMostTiles, static_cast<int>(slots.size()))};
   for (int i = 0; i < tiles.count; ++i) {
     addAt(panel, slots[i], {tiles.centerOf(i), height / 2})->setName(fmt::format("{}CleanTeam", i));
   }

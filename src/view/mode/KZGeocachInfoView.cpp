@@ -87,9 +87,7 @@ void KZGeocachInfoView::setProduceView(const std::vector<Node*>& slots) {
     const int first = row * TileRow::kMostTiles;
     const TileRow tiles{width, std::min(count - first, TileRow::kMostTiles)};
     const float top = height - row * band;
-    auto* divider = make<Sprite>("cutOff_icon3.png.png");
-    divider->setContentSize({width, divider->getContentSize().height});
-    add(divider, {width / 2, top}, fmt::format("{}cellLineUp", row));
+    add(make<Sprite>("cutOff_icon3.png.png"), {width / 2, top}, fmt::format("{}cellLineUp", row));
     for (int i = 0; i < tiles.count; ++i) {
       const Vec2 center{tiles.centerOf(i), top - band / 2};
       add(slots[first + i], center, fmt::format("{}cellItem{}", row, i));

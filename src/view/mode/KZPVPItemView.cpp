@@ -17,11 +17,13 @@ bool KZPVPItemView::init(float width) {
   return true;
 }
 
-void KZPVPItemView::setBattleIcon(const PVPRANKREWARDCONFIG& grade) {
-  setImage("PVPReward_grade", gradeBadge(grade.rank_level));
-  setText("PVPReward_name", grade.rank_name);
-  setText("PVPReward_desc", grade.rank_desc);
-  const DropEntry* prize = firstOfDrop(grade.drop_id);
+void KZPVPItemView::setBattleIcon(unsigned grade) {
+  setImage("PVPReward_grade", gradeBadge(grade));
+  const PVPRANKREWARDCONFIG* row = findRow(config()->arenaRewards, grade);
+  if (!row) return;
+  setText("PVPReward_name", row->rank_name);
+  setText("PVPReward_desc", row->rank_desc);
+  const DropEntry* prize = firstOfDrop(row->drop_id);
   if (!prize) return;
   setImage("PVPReward_node", KZCommon::getFrameWithCurrent(prize->id, true));
   setText("PVPReward_num", fmt::format("X{}", prize->count));

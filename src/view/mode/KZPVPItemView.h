@@ -11,5 +11,6 @@ class KZPVPItemView : public KZViewBase {
   static KZPVPItemView* create(float width) { return makeAndInit<KZPVPItemView>(width); }
   bool init(float width);
 
-  void setBattleIcon(const PVPRANKREWARDCONFIG& grade);
+  // A grade without a row in the table shows only its badge.
+  void setBattleIcon(unsigned grade);
 };

@@ -21,11 +21,12 @@ void KZPVPListView::addListView(const ARENA_RANK_INFO& standing) {
   setClaimable(standing.prize_flag);
   showOwnPrize(standing.rank_type);
 
+  // The six grades, the highest first, whatever else the table holds.
+  constexpr unsigned kHighestGrade = 6;
   auto* list = find<ListView>("PVP_ListView");
-  const auto& grades = config()->arenaRewards;
-  for (auto grade = grades.rbegin(); grade != grades.rend(); ++grade) {
+  for (unsigned grade = kHighestGrade; grade >= 1; --grade) {
     auto* row = KZPVPItemView::create(list->getContentSize().width);
-    if (row) list->addItem(row)->setBattleIcon(grade->second);
+    if (row) list->addItem(row)->setBattleIcon(grade);
   }
 }
 

@@ -8,10 +8,10 @@ class KZRankTableView : public TableView {
   KZRankTableView(Size size, KZRankDelegate* delegate) : TableView(size), m_delegate(delegate) {}
 
  private:
-  static constexpr float kRowHeight = 140;
+  static constexpr Size kCellSize{951, 210};
 
   int numberOfCellsInTableView() override { return m_delegate->getItemSize(); }
-  Size tableCellSizeForIndex(int) override { return {getContentSize().width, kRowHeight}; }
+  Size tableCellSizeForIndex(int) override { return kCellSize; }
 
   void tableCellAtIndex(Node* cell, int index) override {
     if (cell->getChildren().empty()) cell->addChild(KZRankNodeView::create(cell->getContentSize()));
