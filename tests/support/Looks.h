@@ -18,7 +18,7 @@ struct Look {
 // A property of a node as text. Numbers are written with at most two decimals and no trailing
 // zeros, pairs as "x, y", colours as "r, g, b" (with ", a" when not opaque):
 //   position, anchor, size, scale ("1" or "x, y"), rotation, z, order (among its parent's
-//   children), visible, opacity, color, picture (a sprite's image),
+//   children), visible, opacity, color, picture (a sprite's image), enabled (a widget's),
 //   and of texts: text, font, font size, text color, outline ("r, g, b / width"), spacing,
 //   align ("left top", "center center"...), box.
 std::string lookOf(const engine::Node& node, std::string_view property);
