@@ -12,6 +12,7 @@ constexpr int kLinesBesideAttributes = 4;
 constexpr float kTextLeft = 200;
 constexpr float kLinePitch = 54;
 constexpr Size kButtonSize{190, 88};
+constexpr int kCaptionZ = 4;
 
 constexpr Color3B kLevelColor{97, 206, 0};
 constexpr Color3B kPowerColor{220, 178, 107};
@@ -36,7 +37,7 @@ KZChangeEquipItemView::KZChangeEquipItemView(KZEquip& piece, _EQUIPITEMTYPE type
       addAt(this, make<Sprite>(worn ? "cutOff_icon2.png" : "cutOff_icon.png"), {kWidth / 2, 0});
   line->setContentSize({kWidth, line->getContentSize().height});
 
-  const Vec2 buttonPlace{kWidth - kButtonSize.width / 2 - 12, middle - 16};
+  const Vec2 buttonPlace{kWidth - kButtonSize.width / 2, middle};
   if (worn) {
     addAt(this, make<Sprite>("has_equip.png"), buttonPlace);
   } else {
@@ -56,7 +57,7 @@ void KZChangeEquipItemView::addLabels(KZEquip& piece) {
 
   const Rect level =
       addLine(makeLabel(fmt::format("Lv{}", piece.getLevel()), 38, kLevelColor))->getBoundingBox();
-  addAt(this, makeLabel(piece.getConfigInfo()->name, 38, kWhite, 2),
+  addAt(this, makeLabel(piece.getConfigInfo()->name, 38, kWhite, 1),
         level.origin + Vec2(level.size.width + 16, -2), kAnchorBottomLeft);
   addLine(makeLabel(fmt::format("{} {}", language("fightpower"), piece.getNowFight()), 36,
                     kPowerColor));
@@ -66,7 +67,7 @@ void KZChangeEquipItemView::addLabels(KZEquip& piece) {
 }
 
 void KZChangeEquipItemView::setChangeEquipButtonText(const std::string& text) {
-  m_button->addCentered(makeLabel(text, 38))->setOutline(kCaptionOutline, 3);
+  m_button->addCentered(makeLabel(text, 42), kCaptionZ)->setOutline(kCaptionOutline, 2);
 }
 
 void KZChangeEquipItemView::setButtonName(int index) {
