@@ -1,6 +1,7 @@
 #include "other/KZCommon.h"
 #include "tests/scenario/StockedScenario.h"
 #include "tests/support/Looks.h"
+#include "view/equip/KZChangeEquipItemView.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ TEST_F(EquipmentTest, AQualityStepShortOfAnyOfItsPropsIsNotAskedFor) {
 
 TEST_F(EquipmentTest, TheGearScreensKeepTheirLooks) {
   using tests::lookPair;
-  stockBag({{kWand5, Quality::Purple, 3}, {kWand10}, {kWeapon1, Quality::Blue}});
+  stockBag({{kWand5, Quality::Purple, 3}, {kWand10}, {kWand10}, {kWeapon1, Quality::Blue}});
   openFirstInBag();
   const Node& sell = node("Button_SellOut_Equip");
   const Color4B purple = KZCommon::getQualityColor(Quality::Purple);
@@ -203,8 +204,17 @@ TEST_F(EquipmentTest, TheGearScreensKeepTheirLooks) {
 
   tap("Button_Polish_Equip");
   tap("Inherit_listPanel/KZPublicSlotView");
+  // The heirs' tiles lie on a fifth of the list's height, in rows of a 3.6th of it.
+  const Size list = node("Inherit_listPanel").getContentSize();
+  const float side = std::min(160.f, (list.width - 60) / 5);
+  const float gap = (list.width - 5 * side) / 6;
+  const float tilesHeight = list.height / 5;
   EXPECT_THAT(tests::departures(*this,
                                 {
+                                    {"Inherit_listPanel/KZPublicSlotView", "position",
+                                     lookPair(gap, (tilesHeight - side) / 2)},
+                                    {"Inherit_listPanel/0cellLine0", "position",
+                                     lookPair(side + gap * 1.5f, tilesHeight / 2)},
                                     {"Inherit_Info1", "text", baseLine},
                                     {"Inherit_goldCoin", "picture", "gold_icon.png"},
                                     {"Inherit_level", "anchor", "0, 0.5"},
@@ -230,6 +240,13 @@ TEST_F(EquipmentTest, TheGearScreensKeepTheirLooks) {
                             {"changItem0Btn/Label", "z", "4"},
                         }),
       testing::IsEmpty());
+  for (const auto& child : node("changItem0").getChildren()) {
+    if (dynamic_cast<const Label*>(child.get())) EXPECT_EQ(child->getLocalZOrder(), 1);
+  }
+  // A second caption takes the place of the first.
+  static_cast<KZChangeEquipItemView&>(node("changItem0")).setChangeEquipButtonText("Again");
+  EXPECT_EQ(count("changItem0Btn/Label"), 1);
+  expect("changItem0Btn/Label", "Again");
 }
 
 TEST_F(EquipmentTest, StrengtheningTakesCoinsOrDiamondsAndAFailureNothing) {
@@ -272,6 +289,7 @@ TEST_F(EquipmentTest, ABenchedHerosDetailFollowsTheForge) {
   expect("WeaponStrLevel", "+1");
 
   tap("Panel_Armor");
+  EXPECT_FALSE(shows("Goal_Icon") || shows("Goal_Quality") || shows("Equip_Armor_Icon"));
   tap("Button_Normal_Strength");
   untilTip("equipNull");
   expectServerAgrees();

@@ -52,8 +52,8 @@ void KZEquipStrengthView::addListenerUI() {
 
 void KZEquipStrengthView::setHeroEquipSlot(_EQUIP_SLOTS::Enum slot, KZEquip* piece) {
   setShown(fmt::format("Type{}_Icon", kSlotWords[slot]), !piece);
-  setImage(fmt::format("Equip_{}_Icon", kSlotWords[slot]), iconOf(piece));
-  setImage(fmt::format("Quality_{}_Icon", kSlotWords[slot]), frameOf(piece));
+  setImage(fmt::format("Equip_{}_Icon", kSlotWords[slot]), iconOf(piece))->setVisible(piece);
+  setImage(fmt::format("Quality_{}_Icon", kSlotWords[slot]), frameOf(piece))->setVisible(piece);
 }
 
 void KZEquipStrengthView::setSlotAction(_EQUIP_SLOTS::Enum chosen) {
@@ -66,10 +66,12 @@ void KZEquipStrengthView::setSlotAction(_EQUIP_SLOTS::Enum chosen) {
   }
 }
 
-void KZEquipStrengthView::setStrengthIcon(KZEquip* piece) { setImage("Goal_Icon", iconOf(piece)); }
+void KZEquipStrengthView::setStrengthIcon(KZEquip* piece) {
+  setImage("Goal_Icon", iconOf(piece))->setVisible(piece);
+}
 
 void KZEquipStrengthView::setStrengthQuality(KZEquip* piece) {
-  setImage("Goal_Quality", frameOf(piece));
+  setImage("Goal_Quality", frameOf(piece))->setVisible(piece);
 }
 
 void KZEquipStrengthView::setStrengthLevel(int level) {

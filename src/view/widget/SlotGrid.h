@@ -7,8 +7,15 @@ class SlotGrid : public TableView {
  public:
   static constexpr int kColumns = 5;
 
+  // How a row lays out its tiles, when not on its own height and with its line at its foot.
+  struct RowLayout {
+    float tilesHeight = 0;  // the height that the tiles and the lines between them are centred on
+    float lineY = 0;        // the line under the row
+  };
+
   // Rows too narrow for five tiles shrink them. The grid fills itself on entering the scene.
   SlotGrid(Size size, float rowHeight);
+  SlotGrid(Size size, float rowHeight, RowLayout layout);
 
   // Null while that tile is out of sight.
   Node* slotAtIndex(int index) const;
@@ -24,7 +31,8 @@ class SlotGrid : public TableView {
   int numberOfCellsInTableView() override;
   Size tableCellSizeForIndex(int row) override;
   void tableCellAtIndex(Node* cell, int row) override;
-  void createCellChild(Node* cell);
+  void createCellChild(Node* cell, int row);
 
   float m_rowHeight;
+  RowLayout m_layout;
 };
