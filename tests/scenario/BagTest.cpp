@@ -1,4 +1,5 @@
 #include "tests/scenario/StockedScenario.h"
+#include "tests/support/Looks.h"
 #include "view/widget/KZPublicSlotView.h"
 
 namespace {
@@ -100,6 +101,75 @@ TEST_F(BagTest, NewItemsMarkTheOtherTabUntilTheirPageIsLeft) {
   until("BagProp0/NewMark");
   tap("Equip_Button");
   EXPECT_FALSE(player().getPropByID(kWhetstone)->getNewState());
+}
+
+// The bag looks for new items as it opens, before it lists every piece: that clears the new props
+// but no new piece. Each look clears the bag that it is told to, and the prize page looks at both.
+TEST_F(BagTest, NewItemsAreClearedWhereTheBagLooksForThem) {
+  const auto markAllNew = [] {
+    for (KZEquip* piece : player().getEquipInfo()) piece->setNewState(true);
+    for (KZProps* prop : player().getPropInfo()) prop->setNewState(true);
+  };
+  const auto newCount = [] {
+    return std::ranges::count_if(player().getEquipInfo(), &KZEquip::getNewState) +
+           std::ranges::count_if(player().getPropInfo(), &KZProps::getNewState);
+  };
+  openBag("Equip_Button", [](Role& role) {
+    addPieces(role, kDagger, 2);
+    role.addProps(kWhetstone, 3);
+  });
+  tap("Team_Bg");
+  gone("ctr_knaspack_kz");
+  markAllNew();
+  tap("Knapsack_Bg");
+  until("BagEquip0/NewMark");
+  EXPECT_FALSE(shows("Props_NewMark") || player().getPropByID(kWhetstone)->getNewState());
+  EXPECT_EQ(newCount(), 2);
+
+  tap("Reward_Button");
+  EXPECT_EQ(newCount(), 0);
+  markAllNew();
+  player().increaseProps(kWhetstone, 1, true);
+  until("Equip_NewMark");
+  until("Props_NewMark");
+  tap("Team_Bg");
+  gone("ctr_knaspack_kz");
+  EXPECT_EQ(newCount(), 0);
+}
+
+TEST_F(BagTest, TheBagKeepsItsLooks) {
+  openBag("Equip_Button", [](Role& role) { addPieces(role, kDagger, 1); });
+  player().increaseProps(kWhetstone, 3, true);
+  until("Props_NewMark");
+  const auto tab = [](const std::string& which, bool chosen) {
+    const std::string label = which + "/" + which.substr(0, which.find('_')) + "_Label";
+    return std::vector<tests::Look>{
+        {which, "picture", chosen ? "tabsSelected.png" : "tabsUnselect.png"},
+        {label, "text color", chosen ? "255, 255, 255" : "217, 198, 152"},
+        {label, "outline", chosen ? "26, 26, 78 / 1" : "31, 13, 0 / 1"},
+    };
+  };
+  std::vector<tests::Look> looks{
+      {"Props_NewMark", "picture", "tips1.png"},  {"Props_NewMark", "anchor", "0.5, 0.5"},
+      {"Props_NewMark", "position", "236, 70"},   {"Props_NewMark", "z", "1"},
+      {"ShowNum_Label", "align", "right center"},
+  };
+  for (const auto& [which, chosen] :
+       {std::pair{"Equip_Button", true}, {"Props_Button", false}, {"Reward_Button", false}}) {
+    std::ranges::copy(tab(which, chosen), std::back_inserter(looks));
+  }
+  EXPECT_THAT(tests::departures(*this, looks), testing::IsEmpty());
+  EXPECT_FALSE(shows("AllReceive_Button"));
+
+  tap("Reward_Button");
+  EXPECT_THAT(tests::departures(*this,
+                                {
+                                    {"ShowNum_Label", "align", "center center"},
+                                    {"ShowNum_Label", "position",
+                                     tests::lookOf(node("ViewBackGround_Icon"), "position")},
+                                }),
+              testing::IsEmpty());
+  EXPECT_FALSE(shows("Function_Panel") || shows("Image_AddNumBtn"));
 }
 
 TEST_F(BagTest, AFullBagKeepsItsPrizesWaitingUntilItIsExpanded) {

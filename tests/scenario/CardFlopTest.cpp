@@ -1,5 +1,7 @@
 #include "model/config/EquipRules.h"
 #include "tests/scenario/StockedScenario.h"
+#include "tests/support/Looks.h"
+#include "view/equip/EquipLooks.h"
 
 namespace {
 
@@ -44,6 +46,34 @@ TEST_F(CardFlopTest, CardsCostMoreAndMoreAndTheirPrizeGoesToTheBag) {
   }));
   expectActivityCounted(_ACTIVE_TASK_TYPE::CardFlop, 1);
   expectServerAgrees();
+}
+
+TEST_F(CardFlopTest, TheTableKeepsItsLooks) {
+  openTable();
+  EXPECT_THAT(tests::departures(*this,
+                                {
+                                    {"goldNumPos", "picture", "gold_icon.png"},
+                                    {"priceText", "font size", "36"},
+                                    {"priceText", "anchor", "0, 0.5"},
+                                    {"priceText", "position", "73, 34"},
+                                    {"priceText", "outline", "none"},
+                                    {"priceText", "text color", "255, 255, 255"},
+                                    {"headFrameBg", "picture", "ring_green_quality.png"},
+                                    {"card0", "picture", "cardBack.png"},
+                                }),
+              testing::IsEmpty());
+  for (int index = 0; index < 9; ++index) turn(index);
+  wait(2);
+  EXPECT_THAT(tests::departures(*this,
+                                {
+                                    {"headFrameBg", "picture",
+                                     getRingBgName(player().getCardInfoView()->equip.quality)},
+                                    {"m_pEquip_name", "anchor", "0.5, 0.5"},
+                                    {"m_pEquip_name", "position", tests::lookPair(150, 150)},
+                                    {"m_pEquip_name", "scale", "1.2"},
+                                    {"m_pEquip_name", "opacity", "255"},
+                                }),
+              testing::IsEmpty());
 }
 
 TEST_F(CardFlopTest, ACardIsPaidForThoughTheTableIsLeftBeforeItTurns) {

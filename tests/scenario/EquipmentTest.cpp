@@ -1,4 +1,7 @@
+#include "other/KZCommon.h"
 #include "tests/scenario/StockedScenario.h"
+#include "tests/support/Looks.h"
+#include "view/equip/KZChangeEquipItemView.h"
 
 namespace {
 
@@ -6,6 +9,8 @@ using Quality = e_QUALITY_TYPE;
 
 // The weapons of the levels 1, 5, 10 and 20.
 constexpr unsigned kWeapon1 = 31001, kWeapon5 = 31002, kWeapon10 = 31003, kWeapon20 = 31004;
+// Wands, which no hero wields.
+constexpr unsigned kWand5 = 32002, kWand10 = 32003;
 
 struct Piece {
   unsigned itemId;
@@ -115,6 +120,135 @@ TEST_F(EquipmentTest, WhatCannotBePaidIsNotAskedFor) {
   expectServerAgrees();
 }
 
+// The popup shows two of the props that a step costs, and the step takes every one of them.
+TEST_F(EquipmentTest, AQualityStepShortOfAnyOfItsPropsIsNotAskedFor) {
+  auto& step = *server::tables().equipQualityCosts[5][Quality::Blue];
+  ASSERT_EQ(step.cost_prop.size(), 2);
+  step.cost_prop.push_back({41011, 9999});
+  stockBag({{kWeapon5}});
+  openFirstInBag();
+  tap("Button_UpQuality_Equip");
+  tap("Button_Yes_UpQuality");
+  untilTip("lackProp");
+  EXPECT_EQ(requestCount(Msg_Equip_Upgrade_Quality_Req), 0);
+}
+
+TEST_F(EquipmentTest, TheGearScreensKeepTheirLooks) {
+  using tests::lookPair;
+  stockBag({{kWand5, Quality::Purple, 3}, {kWand10}, {kWand10}, {kWeapon1, Quality::Blue}});
+  openFirstInBag();
+  const Node& sell = node("Button_SellOut_Equip");
+  const Color4B purple = KZCommon::getQualityColor(Quality::Purple);
+  EXPECT_THAT(tests::departures(
+                  *this,
+                  {
+                      {"Digits_Power", "anchor", "0, 0.5"},
+                      {"Digits_Power", "position", "0, 0"},
+                      {"EquipIcon", "size", "256, 256"},
+                      {"EquipQuality", "picture", "purple.png"},
+                      {"Icon_CardArea_Bg", "picture", "purple_quality_item.png"},
+                      {"QualityLevel", "text color",
+                       fmt::format("{}, {}, {}", purple.r, purple.g, purple.b)},
+                      {"Button_LockEquip", "picture", "unlock_equip.png"},
+                      {"List_Property_DE", "enabled", "no"},
+                      {"Button_SellOut_Equip", "position",
+                       lookPair(sell.getParent()->getContentSize().width / 2, sell.getPositionY())},
+                  }),
+              testing::IsEmpty());
+  // A wand's base line is an attack, whatever slot it would take.
+  const std::string baseLine = text("List_Property_DE/Label[0]");
+
+  tap("Button_UpQuality_Equip");
+  EXPECT_THAT(tests::departures(*this,
+                                {
+                                    {"Icon_NowQuality_Ring", "picture", "ring_purple_quality.png"},
+                                    {"Icon_ThenQuality_Ring", "picture", "ring_orange_quality.png"},
+                                    {"EquipQua2", "picture", "orange.png"},
+                                    {"expendItemBack1/KZItemInfoSlotView", "anchor", "0, 0"},
+                                    {"expendItemBack1/KZItemInfoSlotView", "position", "0, 0"},
+                                    {"expendItemBack2/KZItemInfoSlotView", "position", "0, 0"},
+                                    {"Text_UpEQuaNeedGold", "text color", "255, 222, 159"},
+                                    {"Panel_PropertyEquip", "enabled", "no"},
+                                }),
+              testing::IsEmpty());
+  tap("Button_CloseUpQuality");
+
+  tap("Button_UpStar_Equip");
+  const Node& value = node("Text_Value");
+  const std::string additionPlace =
+      lookPair(value.getPositionX() + value.getContentSize().width / 2, value.getPositionY());
+  tapRefused(Msg_Equip_Upgrade_Star_Req, "Button_Normal_Strength");
+  EXPECT_THAT(tests::departures(*this,
+                                {
+                                    {"FailureEffect", "scale", "2"},
+                                    {"Goal_Quality", "z", "1"},
+                                    {"Text_Level", "text", "+3"},
+                                    {"Text_Level", "position", "100, 25"},
+                                    {"Text_Level", "z", "2"},
+                                    {"Text_Level", "font size", "38"},
+                                    {"Text_Level", "text color", "255, 255, 255"},
+                                    {"Text_Level", "outline", "none"},
+                                    {"Text_Value", "font size", "38"},
+                                    {"Text_Value", "anchor", "0.5, 0.5"},
+                                    {"Text_Value", "text color", "255, 238, 215"},
+                                    {"Text_Addition", "font size", "38"},
+                                    {"Text_Addition", "anchor", "0, 0.5"},
+                                    {"Text_Addition", "position", additionPlace},
+                                    {"Text_Addition", "text color", "0, 255, 0"},
+                                    {"Button_Normal_Strength", "picture", "btn5_normal.png"},
+                                    {"Button_Super_Strength", "picture", "btn5_normal.png"},
+                                }),
+              testing::IsEmpty());
+  EXPECT_EQ(text("Text_Addition").substr(0, 5), "    +");
+  tap("Button_CloseEquipStr");
+
+  tap("Button_Polish_Equip");
+  tap("Inherit_listPanel/KZPublicSlotView");
+  // The heirs' tiles lie on a fifth of the list's height, in rows of a 3.6th of it.
+  const Size list = node("Inherit_listPanel").getContentSize();
+  const float side = std::min(160.f, (list.width - 60) / 5);
+  const float gap = (list.width - 5 * side) / 6;
+  const float tilesHeight = list.height / 5;
+  EXPECT_THAT(tests::departures(*this,
+                                {
+                                    {"Inherit_listPanel/KZPublicSlotView", "position",
+                                     lookPair(gap, (tilesHeight - side) / 2)},
+                                    {"Inherit_listPanel/0cellLine0", "position",
+                                     lookPair(side + gap * 1.5f, tilesHeight / 2)},
+                                    {"Inherit_Info1", "text", baseLine},
+                                    {"Inherit_goldCoin", "picture", "gold_icon.png"},
+                                    {"Inherit_level", "anchor", "0, 0.5"},
+                                    {"Inherit_level", "position", "48, 24"},
+                                }),
+              testing::IsEmpty());
+  tap("Inherit_closeBtn");
+  tap("Button_Close_EquipDetail");
+
+  openHero();
+  tap("WeaponBg");
+  tap("Button_Change_Equip");
+  constexpr float kItemHeight = (2 + 4) * 50;  // a blue piece has two lines
+  EXPECT_THAT(
+      tests::departures(*this,
+                        {
+                            {"changItem0", "size", lookPair(740, kItemHeight)},
+                            {"changItem0Btn", "anchor", "0.5, 0.5"},
+                            {"changItem0Btn", "position", lookPair(740 - 95, kItemHeight / 2)},
+                            {"changItem0Btn/Label", "font size", "42"},
+                            {"changItem0Btn/Label", "text color", "255, 255, 255"},
+                            {"changItem0Btn/Label", "outline", "47, 97, 47 / 2"},
+                            {"changItem0Btn/Label", "z", "4"},
+                        }),
+      testing::IsEmpty());
+  for (const auto& child : node("changItem0").getChildren()) {
+    if (dynamic_cast<const Label*>(child.get())) EXPECT_EQ(child->getLocalZOrder(), 1);
+  }
+  // A second caption takes the place of the first.
+  static_cast<KZChangeEquipItemView&>(node("changItem0")).setChangeEquipButtonText("Again");
+  EXPECT_EQ(count("changItem0Btn/Label"), 1);
+  expect("changItem0Btn/Label", "Again");
+}
+
 TEST_F(EquipmentTest, StrengtheningTakesCoinsOrDiamondsAndAFailureNothing) {
   stockBag({{kWeapon5, Quality::Green, 2}});
   openFirstInBag();
@@ -155,6 +289,7 @@ TEST_F(EquipmentTest, ABenchedHerosDetailFollowsTheForge) {
   expect("WeaponStrLevel", "+1");
 
   tap("Panel_Armor");
+  EXPECT_FALSE(shows("Goal_Icon") || shows("Goal_Quality") || shows("Equip_Armor_Icon"));
   tap("Button_Normal_Strength");
   untilTip("equipNull");
   expectServerAgrees();

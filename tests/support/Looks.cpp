@@ -14,6 +14,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/GlyphLabel.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Widget.h"
 
 namespace tests {
 
@@ -114,6 +115,11 @@ std::string lookOf(const Node& node, std::string_view property) {
   if (property == "visible") return node.isVisible() ? "yes" : "no";
   if (property == "opacity") return std::to_string(node.getOpacity());
   if (property == "color") return color(Color4B(node.getColor()));
+  if (property == "enabled") {
+    const auto* widget = dynamic_cast<const Widget*>(&node);
+    if (!widget) throw std::invalid_argument(fmt::format("{} is no widget", drive::pathOf(node)));
+    return widget->isEnabled() ? "yes" : "no";
+  }
   if (property == "picture") {
     const auto* sprite = dynamic_cast<const Sprite*>(&node);
     if (!sprite)

@@ -18,10 +18,11 @@ struct Look {
 // A property of a node as text. Numbers are written with at most two decimals and no trailing
 // zeros, pairs as "x, y", colours as "r, g, b" (with ", a" when not opaque):
 //   position, anchor, size, scale ("1" or "x, y"), rotation, z, order (among its parent's
-//   children), visible, opacity, color, picture (a sprite's image), threshold (a clipping node's),
-//   and of texts: text (of digits too), font, font size, text color, outline ("r, g, b / width"),
-//   spacing, align ("left top", "center center"...), box, colors (of all its runs, each once, in
-//   order, as "r, g, b | r, g, b"); a rich text gives its first run's style.
+//   children), visible, opacity, color, picture (a sprite's image), enabled (a widget's),
+//   threshold (a clipping node's), and of texts: text (of digits too), font, font size, text color,
+//   outline ("r, g, b / width"), spacing, align ("left top", "center center"...), box, colors (of
+//   all its runs, each once, in order, as "r, g, b | r, g, b"); a rich text gives its first run's
+//   style.
 std::string lookOf(const engine::Node& node, std::string_view property);
 
 // Two numbers as lookOf() writes them, for a wanted place or size that is worked out.

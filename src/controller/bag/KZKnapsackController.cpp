@@ -19,18 +19,26 @@ bool passes(const KZEquip* piece, EquipFilter filter) {
   }
 }
 
-template <class Bag>
-bool holdsNew(const Bag& bag) {
-  return std::ranges::any_of(bag, [](const KZItem* item) { return item->getNewState(); });
-}
-
 void markAsSeen(KZItem* item) {
   if (item->getNewState()) item->setNewState(false);
 }
 
+// Whether a new item is left in the bag once it has been walked: clearing marks the new items as
+// seen on the way, unless a new item is to end the walk all the same.
 template <class Bag>
-void markAllAsSeen(const Bag& bag) {
-  KeyValueStore::getInstance()->changeTogether([&] { std::ranges::for_each(bag, markAsSeen); });
+bool walkForNew(const Bag& bag, bool clear, bool newEndsTheWalk) {
+  bool endedOnNew = false;
+  KeyValueStore::getInstance()->changeTogether([&] {
+    for (KZItem* item : bag) {
+      if (!item->getNewState()) continue;
+      if (!clear || newEndsTheWalk) {
+        endedOnNew = true;
+        return;
+      }
+      item->setNewState(false);
+    }
+  });
+  return endedOnNew;
 }
 
 void fillWithPrize(KZPublicSlotView* slot, const s_ITEM_DATA& prize) {
@@ -54,14 +62,20 @@ bool KZKnapsackController::init(Size size) {
   m_view = addChild(KZKnapsackView::create(size, this));
   if (!m_view) return false;
   setKnapsackUiVisible(e_Bag_Equip);
+  onCheckBagNewState(e_Bag_Prize, true, true, false);
+  setEquipBag(EquipFilter::All);
   Node* page = m_view->find("Bag_Page");
   m_list = page->addChild(make<KZKnapsackItemList>(page->getContentSize(), this));
 
-  for (const char* change : {kEquipBagEvent, kPropBagEvent, kPrizePackEvent}) {
-    listen(change, [this] { reloadOffsetList(); });
-  }
+  listen(kEquipBagEvent, [this] {
+    if (isVisible()) onBagChanged(false);
+  });
+  listen(kPropBagEvent, [this](const Event& event) {
+    if (isVisible()) onBagChanged(*event.data<bool>());
+  });
+  listen(kPrizePackEvent, [this] { onBagChanged(false); });
   listen("inherit_equip_success_event", [this] {
-    m_filter = EquipFilter::All;
+    setEquipBag(EquipFilter::All);
     reloadOffsetList();
   });
   listenToReplies();
@@ -69,14 +83,14 @@ bool KZKnapsackController::init(Size size) {
 }
 
 void KZKnapsackController::onExit() {
-  markPageAsSeen();
+  onCheckBagNewState(e_Bag_Prize, true, true, true);
   sendFunTipEvent();
   Node::onExit();
 }
 
 void KZKnapsackController::onButtonTagTouch(e_BAG_PAGE_TYPE page) {
   if (page == m_page) return;
-  markPageAsSeen();
+  onCheckBagNewState(page, true, true, false);
   setKnapsackUiVisible(page);
   m_list->reloadData();
   sendFunTipEvent();
@@ -87,13 +101,17 @@ void KZKnapsackController::setKnapsackUiVisible(e_BAG_PAGE_TYPE page) {
   setEquipBag(m_filter);
   listPropStacks();
   setGridNumDisplay();
-  onCheckBagNewState();
   m_view->setKnapsackUiVisible(page);
 }
 
 void KZKnapsackController::reloadOffsetList() {
   setKnapsackUiVisible(m_page);
   m_list->reloadInPlace();
+}
+
+void KZKnapsackController::onBagChanged(bool propsAdded) {
+  reloadOffsetList();
+  onCheckBagNewState(e_Bag_Prize, propsAdded, false, false);
 }
 
 void KZKnapsackController::setEquipBag(EquipFilter filter) {
@@ -187,17 +205,27 @@ void KZKnapsackController::onPanelTouch(_BAGPANELTYPE::Enum popup) {
   m_view->setAdditonLayerView(popup, false);
 }
 
-// The page on show marks its new items on their tiles, and not on its tab.
-void KZKnapsackController::onCheckBagNewState() {
-  m_view->setBagTagNewState(e_Bag_Equip,
-                            m_page != e_Bag_Equip && holdsNew(player()->getEquipInfo()));
-  m_view->setBagTagNewState(e_Bag_Prop, m_page != e_Bag_Prop && holdsNew(player()->getPropInfo()));
-}
-
-// Pieces stay new for as long as only the charms are listed.
-void KZKnapsackController::markPageAsSeen() {
-  if (m_page == e_Bag_Prop) markAllAsSeen(player()->getPropInfo());
-  if (m_page == e_Bag_Equip && m_filter != EquipFilter::Hp) markAllAsSeen(player()->getEquipInfo());
+// Looks afresh at the tab of `tab`, or with the prize page at whatever the page on show calls for,
+// and marks the tabs that still hold new items. The page on show never marks its own tab; its new
+// items are marked on their tiles. Pieces stay new for as long as only the charms are listed.
+void KZKnapsackController::onCheckBagNewState(e_BAG_PAGE_TYPE tab, bool withProps, bool clear,
+                                              bool clearShown) {
+  if (tab != e_Bag_Prize) m_view->setBagTagNewState(tab, false);
+  const bool prizes = m_page == e_Bag_Prize;
+  const bool walkPieces = tab == e_Bag_Prize ? m_page == e_Bag_Equip || prizes
+                                             : tab == e_Bag_Prop && m_page == e_Bag_Equip;
+  const bool walkProps = tab == e_Bag_Prize ? (withProps && m_page != e_Bag_Prize) || prizes
+                                            : tab == e_Bag_Equip && m_page == e_Bag_Prop;
+  if (walkPieces) {
+    const bool clearPieces = clear || (clearShown && m_page == e_Bag_Equip);
+    m_view->setBagTagNewState(e_Bag_Equip, walkForNew(player()->getEquipInfo(), clearPieces,
+                                                      m_filter == EquipFilter::Hp));
+  }
+  if (walkProps) {
+    const bool clearProps = clear || (clearShown && m_page == e_Bag_Prop);
+    m_view->setBagTagNewState(e_Bag_Prop, walkForNew(player()->getPropInfo(), clearProps, false));
+  }
+  if (!prizes) m_view->setBagTagNewState(m_page, false);
 }
 
 void KZKnapsackController::sendFunTipEvent() {

@@ -51,8 +51,10 @@ class KZKnapsackController : public Node,
   int getCountEquipType(EquipFilter filter) const;
   void onTouchSlot(KZPublicSlotView* slot);
 
-  void onCheckBagNewState();
-  void markPageAsSeen();
+  void onBagChanged(bool propsAdded);
+  // The tab to look at, whether the props are looked at too, whether to clear every bag walked
+  // and whether to clear the bag on show.
+  void onCheckBagNewState(e_BAG_PAGE_TYPE tab, bool withProps, bool clear, bool clearShown);
   void sendFunTipEvent();
 
   void listenToReplies();
@@ -64,7 +66,8 @@ class KZKnapsackController : public Node,
   KZKnapsackView* m_view = nullptr;
   KZKnapsackItemList* m_list = nullptr;
   e_BAG_PAGE_TYPE m_page = e_Bag_None;
-  EquipFilter m_filter = EquipFilter::All;
+  // The charms until the bag has first looked for new items, so that opening it clears no piece.
+  EquipFilter m_filter = EquipFilter::Hp;
   EquipBag m_pieces;  // those that pass the filter
   std::vector<PropStack> m_stacks;
   std::map<e_QUALITY_TYPE::Enum, std::vector<unsigned>> m_saleGroups;  // piece ids

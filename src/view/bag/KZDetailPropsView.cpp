@@ -19,7 +19,8 @@ void KZDetailPropsView::addWidgetListener(KZDetailPropsDelegete* delegate) {
 }
 
 void KZDetailPropsView::setPropQuality(e_QUALITY_TYPE::Enum quality) {
-  setImage("Sprite_Quality_Prop", qualityFrame(std::min(quality, e_QUALITY_TYPE::Orange)));
+  setImage("Sprite_Quality_Prop", qualityFrame(std::min(quality, e_QUALITY_TYPE::Orange)))
+      ->setVisible(quality != e_QUALITY_TYPE::None);
 }
 
 void KZDetailPropsView::setUseButton(bool usable) {

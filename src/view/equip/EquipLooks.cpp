@@ -22,7 +22,8 @@ void listAttributes(ListView* list, KZEquip& piece) {
 void showCostTile(Node* holder, const NumberPair& cost) {
   const auto [itemId, count] = cost;
   holder->removeAllChildren();
-  holder->addCentered(KZItemInfoSlotView::createCost(itemId, static_cast<int>(count)));
+  addAt(holder, KZItemInfoSlotView::createCost(itemId, static_cast<int>(count)), Vec2(),
+        kAnchorBottomLeft);
 }
 
 IntervalAction* pulseForever(float secondsOut, float secondsIn, uint8_t faintest) {

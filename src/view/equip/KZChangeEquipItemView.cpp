@@ -12,6 +12,8 @@ constexpr int kLinesBesideAttributes = 4;
 constexpr float kTextLeft = 200;
 constexpr float kLinePitch = 54;
 constexpr Size kButtonSize{190, 88};
+constexpr int kCaptionZ = 4;
+constexpr int kAboveTheSlot = 1;
 
 constexpr Color3B kLevelColor{97, 206, 0};
 constexpr Color3B kPowerColor{220, 178, 107};
@@ -32,15 +34,16 @@ KZChangeEquipItemView::KZChangeEquipItemView(KZEquip& piece, _EQUIPITEMTYPE type
   addAt(this, KZPublicSlotView::create(), {100, middle})
       ->initWithEquip(*piece.getEquipInfo(), false);
 
-  Sprite* line =
-      addAt(this, make<Sprite>(worn ? "cutOff_icon2.png" : "cutOff_icon.png"), {kWidth / 2, 0});
+  Sprite* line = addAt(this, make<Sprite>(worn ? "cutOff_icon2.png" : "cutOff_icon.png"),
+                       {kWidth / 2, 0}, kAnchorMiddle, kAboveTheSlot);
   line->setContentSize({kWidth, line->getContentSize().height});
 
-  const Vec2 buttonPlace{kWidth - kButtonSize.width / 2 - 12, middle - 16};
+  const Vec2 buttonPlace{kWidth - kButtonSize.width / 2, middle};
   if (worn) {
-    addAt(this, make<Sprite>("has_equip.png"), buttonPlace);
+    addAt(this, make<Sprite>("has_equip.png"), buttonPlace, kAnchorMiddle, kAboveTheSlot);
   } else {
-    m_button = addAt(this, make<Button>("btn1_normal.png", "btn1_press.png"), buttonPlace);
+    m_button = addAt(this, make<Button>("btn1_normal.png", "btn1_press.png"), buttonPlace,
+                     kAnchorMiddle, kAboveTheSlot);
     m_button->setContentSize(kButtonSize);
   }
   addLabels(piece);
@@ -49,15 +52,15 @@ KZChangeEquipItemView::KZChangeEquipItemView(KZEquip& piece, _EQUIPITEMTYPE type
 void KZChangeEquipItemView::addLabels(KZEquip& piece) {
   Vec2 place{kTextLeft, getContentSize().height - 80};
   const auto addLine = [&](Label* label) {
-    addAt(this, label, place, kAnchorBottomLeft);
+    addAt(this, label, place, kAnchorBottomLeft, kAboveTheSlot);
     place.y -= kLinePitch;
     return label;
   };
 
   const Rect level =
       addLine(makeLabel(fmt::format("Lv{}", piece.getLevel()), 38, kLevelColor))->getBoundingBox();
-  addAt(this, makeLabel(piece.getConfigInfo()->name, 38, kWhite, 2),
-        level.origin + Vec2(level.size.width + 16, -2), kAnchorBottomLeft);
+  addAt(this, makeLabel(piece.getConfigInfo()->name, 38, kWhite, 1),
+        level.origin + Vec2(level.size.width + 16, 0), kAnchorBottomLeft, kAboveTheSlot);
   addLine(makeLabel(fmt::format("{} {}", language("fightpower"), piece.getNowFight()), 36,
                     kPowerColor));
   for (const s_ATTRI_ITEM& line : piece.getEquipInfo()->attris) {
@@ -66,7 +69,12 @@ void KZChangeEquipItemView::addLabels(KZEquip& piece) {
 }
 
 void KZChangeEquipItemView::setChangeEquipButtonText(const std::string& text) {
-  m_button->addCentered(makeLabel(text, 38))->setOutline(kCaptionOutline, 3);
+  if (!m_button) return;
+  if (!m_caption) {
+    m_caption = m_button->addCentered(makeLabel({}, 42), kCaptionZ);
+    m_caption->setOutline(kCaptionOutline, 2);
+  }
+  m_caption->setString(text);
 }
 
 void KZChangeEquipItemView::setButtonName(int index) {

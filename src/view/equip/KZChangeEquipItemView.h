@@ -27,4 +27,5 @@ class KZChangeEquipItemView : public Node {
 
   unsigned m_pieceId;
   Button* m_button = nullptr;
+  Label* m_caption = nullptr;  // made at the first text
 };

@@ -54,7 +54,13 @@ void KZEquipDetailView::setEquipLockDisplay(bool locked) {
 }
 
 void KZEquipDetailView::addEquipAttriToListView(KZEquip& piece) {
-  listAttributes(find<ListView>("List_Property_DE"), piece);
+  auto* list = find<ListView>("List_Property_DE");
+  listAttributes(list, piece);
+  // Only a list longer than its place scrolls.
+  int rowsHeight = 0;
+  for (const auto& row : list->getItems())
+    rowsHeight += static_cast<int>(row->getContentSize().height);
+  list->setEnabled(rowsHeight > static_cast<int>(list->getContentSize().height));
 }
 
 void KZEquipDetailView::showEquipLockTips() { showTip("lockequipTips"); }

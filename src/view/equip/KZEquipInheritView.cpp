@@ -51,8 +51,10 @@ void KZEquipInheritView::onShowEquipInheritSuccessEffect(KZEquip& giver, KZEquip
   refreshShowEquipInfo(heir);
   m_button->setUsable(false);
 
+  Node* layer = find("Inherit_showPanel");
   Sprite* effect =
-      find("Inherit_showPanel")->addCentered(makeOneShotEffect("inherit", 14, 1.f / 15));
+      addAt(layer, makeOneShotEffect("inherit", 14, 1.f / 15),
+            {layer->getContentSize().width / 2 + 75, find("Inherit_equip1")->getPositionY()});
   effect->setScale(3);
   effect->setAdditive(true);
 }

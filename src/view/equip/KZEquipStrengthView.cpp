@@ -8,6 +8,7 @@ constexpr std::array<const char*, _EQUIP_SLOTS::kCount> kSlotWords{"Weapon", "Ar
 constexpr int kConsumePlaces = 4;
 constexpr float kEffectFrameSeconds = 0.0625f;
 constexpr float kUnchosenScale = 0.8f;
+constexpr int kChosenZ = 10;
 
 std::string iconOf(const KZEquip* piece) { return piece ? piece->getConfigInfo()->icon : ""; }
 
@@ -29,7 +30,8 @@ void KZEquipStrengthView::getViewUI(unsigned heroId) {
   setShown("Panel_HeroEquip", heroId != 0);
   find("Node_StovePlist_EStr")->addChild(makeLoopingEffect("stove", 18, kEffectFrameSeconds));
   for (const char* blinking : {"Text_Addition", "Text_MaxLevel"}) {
-    find(blinking)->runAction(pulseForever(0.5f, 1));
+    find(blinking)->runAction(
+        act::repeatForever(act::sequence({act::fadeIn(1), act::fadeOut(0.5f)})));
   }
 }
 
@@ -50,22 +52,26 @@ void KZEquipStrengthView::addListenerUI() {
 
 void KZEquipStrengthView::setHeroEquipSlot(_EQUIP_SLOTS::Enum slot, KZEquip* piece) {
   setShown(fmt::format("Type{}_Icon", kSlotWords[slot]), !piece);
-  setImage(fmt::format("Equip_{}_Icon", kSlotWords[slot]), iconOf(piece));
-  setImage(fmt::format("Quality_{}_Icon", kSlotWords[slot]), frameOf(piece));
+  setImage(fmt::format("Equip_{}_Icon", kSlotWords[slot]), iconOf(piece))->setVisible(piece);
+  setImage(fmt::format("Quality_{}_Icon", kSlotWords[slot]), frameOf(piece))->setVisible(piece);
 }
 
 void KZEquipStrengthView::setSlotAction(_EQUIP_SLOTS::Enum chosen) {
   for (const char* word : kSlotWords) {
     const bool isChosen = word == kSlotWords[chosen];
-    find(fmt::format("Equip_Bg_{}", word))->setScale(isChosen ? 1 : kUnchosenScale);
+    Node* slot = find(fmt::format("Equip_Bg_{}", word));
+    slot->setScale(isChosen ? 1 : kUnchosenScale);
+    slot->setLocalZOrder(isChosen ? kChosenZ : kChosenZ - 1);
     setShown(fmt::format("Chosen_{}", word), isChosen);
   }
 }
 
-void KZEquipStrengthView::setStrengthIcon(KZEquip* piece) { setImage("Goal_Icon", iconOf(piece)); }
+void KZEquipStrengthView::setStrengthIcon(KZEquip* piece) {
+  setImage("Goal_Icon", iconOf(piece))->setVisible(piece);
+}
 
 void KZEquipStrengthView::setStrengthQuality(KZEquip* piece) {
-  setImage("Goal_Quality", frameOf(piece));
+  setImage("Goal_Quality", frameOf(piece))->setVisible(piece);
 }
 
 void KZEquipStrengthView::setStrengthLevel(int level) {
@@ -89,8 +95,11 @@ void KZEquipStrengthView::setCoinAndSuc(int coins, int diamonds, int chance) {
 
 void KZEquipStrengthView::setStrengthValue(const std::string& caption, int current, int addition) {
   setShown("Text_MaxLevel", false);
-  setText("Text_Value", fmt::format("{}: {}", caption, current))->setVisible(!caption.empty());
-  setText("Text_Addition", fmt::format("+{}", addition))->setVisible(!caption.empty());
+  Label* value = setText("Text_Value", fmt::format("{}: {}", caption, current));
+  value->setVisible(!caption.empty());
+  Label* more = setText("Text_Addition", fmt::format("    +{}", addition));
+  more->setVisible(!caption.empty());
+  more->setPosition(value->getPosition() + Vec2(value->getContentSize().width / 2, 0));
 }
 
 void KZEquipStrengthView::setButtonEnabled(bool enabled) {
@@ -113,7 +122,8 @@ void KZEquipStrengthView::setStrengthEffect(bool success) {
                            : make<Sprite>("number/fightloseTxt.png");
   effect->setName(success ? "SuccessEffect" : "FailureEffect");
   addAt(m_holder->getParent(), effect, m_holder->getPosition() - Vec2(0, success ? 0 : 150));
-  if (success) return effect->setScale(2);
+  effect->setScale(2);
+  if (success) return;
   effect->runAction(
       act::sequence({act::moveBy(1, {0, 300}), act::fadeOut(0.5f), act::removeSelf()}));
 }

@@ -56,7 +56,9 @@ void KZEquipUpgradeQualityView::setGoldExpendNumShow(int cost, bool affordable) 
 }
 
 void KZEquipUpgradeQualityView::addEquioInfoShow(const std::vector<Node*>& rows) {
+  deleteTipsEffectShow();
   m_rows->removeAllItems();
+  m_rows->setEnabled(false);
   for (Node* row : rows) m_rows->addItem(row);
   addTipsEffectShow();
 }

@@ -3,11 +3,16 @@
 namespace {
 
 constexpr float kRowsInSight = 3.6f;
+// The tiles are laid out as the bag's, on a fifth of the height, and hang towards the line below.
+constexpr float kTilesInSight = 5;
+constexpr float kLineBelowTheRow = -20;
 
 }  // namespace
 
 KZInheritTableView::KZInheritTableView(Size size, KZEquipInheritViewDelegate* delegate)
-    : SlotGrid(size, size.height / kRowsInSight), m_delegate(delegate) {}
+    : SlotGrid(size, size.height / kRowsInSight,
+               {.tilesHeight = size.height / kTilesInSight, .lineY = kLineBelowTheRow}),
+      m_delegate(delegate) {}
 
 int KZInheritTableView::numberOfSlots() {
   return static_cast<int>(m_delegate->onGetEquipList().size());

@@ -26,7 +26,7 @@ class KZSignTableView : public SlotGrid {
   }
 
   // Each day stands at the left of its fifth of the row, high enough for its label below.
-  void createCellChild(Node* cell) override;
+  void createCellChild(Node* cell, int row) override;
 
  private:
   KZSignViewDelegate& m_delegate;

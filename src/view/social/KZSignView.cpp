@@ -45,7 +45,7 @@ void KZSignView::close() {
   closeViewFromParent();
 }
 
-void KZSignTableView::createCellChild(Node* cell) {
+void KZSignTableView::createCellChild(Node* cell, int /*row*/) {
   constexpr float kSlotBottom = 60;
   constexpr float kLineInset = 15;
   constexpr float kClearOfLine = 10;

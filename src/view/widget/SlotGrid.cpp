@@ -15,7 +15,12 @@ Node* slotOf(const Node* cell, int column) {
 
 }  // namespace
 
-SlotGrid::SlotGrid(Size size, float rowHeight) : TableView(size), m_rowHeight(rowHeight) {}
+SlotGrid::SlotGrid(Size size, float rowHeight) : SlotGrid(size, rowHeight, RowLayout()) {}
+
+SlotGrid::SlotGrid(Size size, float rowHeight, RowLayout layout)
+    : TableView(size), m_rowHeight(rowHeight), m_layout(layout) {
+  if (m_layout.tilesHeight <= 0) m_layout.tilesHeight = rowHeight;
+}
 
 Node* SlotGrid::slotAtIndex(int index) const {
   const Node* cell = index < 0 ? nullptr : cellAtIndex(index / kColumns);
@@ -28,7 +33,7 @@ int SlotGrid::numberOfCellsInTableView() { return (numberOfSlots() + kColumns - 
 Size SlotGrid::tableCellSizeForIndex(int) { return {getContentSize().width, m_rowHeight}; }
 
 void SlotGrid::tableCellAtIndex(Node* cell, int row) {
-  if (cell->getChildren().empty()) createCellChild(cell);
+  if (cell->getChildren().empty()) createCellChild(cell, row);
   const int count = numberOfSlots();
   for (int column = 0; column < kColumns; ++column) {
     const int index = row * kColumns + column;
@@ -39,7 +44,8 @@ void SlotGrid::tableCellAtIndex(Node* cell, int row) {
   }
 }
 
-void SlotGrid::createCellChild(Node* cell) {
+// A reused row keeps the names of the row that it was made for.
+void SlotGrid::createCellChild(Node* cell, int row) {
   const float width = getContentSize().width;
   const float side = std::min(kTileSize.width, (width - (kColumns + 1) * kNarrowestGap) / kColumns);
   const float gap = (width - kColumns * side) / (kColumns + 1);
@@ -47,12 +53,16 @@ void SlotGrid::createCellChild(Node* cell) {
     return addAt(cell, make<Sprite>(image), position, kAnchorMiddle, kBehindTheSlots);
   };
 
-  Sprite* rowLine = addLine("cutOff_icon3.png.png", {width / 2, 0});
+  const float tilesHeight = m_layout.tilesHeight;
+  Sprite* rowLine = addLine("cutOff_icon3.png.png", {width / 2, m_layout.lineY});
   rowLine->setContentSize({width, rowLine->getContentSize().height});
   for (int column = 0; column < kColumns; ++column) {
     const float left = gap + column * (gap + side);
-    if (column > 0) addLine("cutOff_icon4.png.png", {left - gap / 2, m_rowHeight / 2});
-    addAt(cell, makeSlot(), {left, (m_rowHeight - side) / 2}, kAnchorBottomLeft)
+    if (column > 0) {
+      addLine("cutOff_icon4.png.png", {left - gap / 2, tilesHeight / 2})
+          ->setName(fmt::format("{}cellLine{}", row, column - 1));
+    }
+    addAt(cell, makeSlot(), {left, (tilesHeight - side) / 2}, kAnchorBottomLeft)
         ->setScale(side / kTileSize.width);
   }
 }

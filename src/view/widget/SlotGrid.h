@@ -7,8 +7,15 @@ class SlotGrid : public TableView {
  public:
   static constexpr int kColumns = 5;
 
+  // How a row lays out its tiles, when not on its own height and with its line at its foot.
+  struct RowLayout {
+    float tilesHeight = 0;  // the height that the tiles and the lines between them are centred on
+    float lineY = 0;        // the line under the row
+  };
+
   // Rows too narrow for five tiles shrink them. The grid fills itself on entering the scene.
   SlotGrid(Size size, float rowHeight);
+  SlotGrid(Size size, float rowHeight, RowLayout layout);
 
   // Null while that tile is out of sight.
   Node* slotAtIndex(int index) const;
@@ -20,7 +27,7 @@ class SlotGrid : public TableView {
   // The tile, whose tag is the index by now, may have shown something else before.
   virtual void fillSlot(Node* slot, int index) = 0;
   // Lays out a new row: its lines first, then its five tiles from makeSlot().
-  virtual void createCellChild(Node* cell);
+  virtual void createCellChild(Node* cell, int row);
 
   float getRowHeight() const { return m_rowHeight; }
 
@@ -30,4 +37,5 @@ class SlotGrid : public TableView {
   void tableCellAtIndex(Node* cell, int row) override;
 
   float m_rowHeight;
+  RowLayout m_layout;
 };
