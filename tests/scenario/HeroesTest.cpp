@@ -1,5 +1,6 @@
 #include "other/Shortcuts.h"
 #include "tests/scenario/ScenarioTest.h"
+#include "tests/support/Looks.h"
 #include "view/battle/KZHeroSkeleton.h"
 #include "view/widget/KZHeroGallerySlotView.h"
 
@@ -205,12 +206,12 @@ TEST_F(HeroesTest, OneTouchDressesTheBestPiecesButLeavesALockedOne) {
   const int weapon = rowan().m_equips[_EQUIP_SLOTS::Attack]->getItemId();
   arrange([&](Role& role) { role.equip(weapon).set_lock_status(true); });
   openRowan();
-  EXPECT_TRUE(shows("ArmorBg/RedDot"));
+  EXPECT_TRUE(shows("ArmorBg/equip_1"));
   expectRefusal(Msg_Hero_Dress_Equip_Req, "QuickReplace");
   raise("QuickReplace");
   EXPECT_EQ(rowan().m_equips[_EQUIP_SLOTS::Attack]->getItemId(), weapon);
   EXPECT_EQ(rowan().m_equips[_EQUIP_SLOTS::Defence]->getQuality(), e_QUALITY_TYPE::Flash);
-  EXPECT_FALSE(shows("ArmorBg/RedDot"));
+  EXPECT_FALSE(shows("ArmorBg/equip_1"));
   tap("QuickReplace");
   untilTip("equipQuaickNull");
   expectServerAgrees();
@@ -230,6 +231,48 @@ TEST_F(HeroesTest, TheSlotsOpenTheEquipmentScreensAndTheScrollTheAttributes) {
   openRowan();
   tap("OrnamentBg");
   until("KZChangeEquipController", kPatience);
+}
+
+TEST_F(HeroesTest, TheDetailAndItsLevelPanelWearTheirLooks) {
+  openRowan();
+  const auto corner = [&](const std::string& path) {
+    const engine::Size size = node(path).getContentSize();
+    return tests::lookPair(size.width, size.height);
+  };
+  const std::string skill = "HeroSkill_List/Panel_HeroSkill_Node";
+  EXPECT_THAT(tests::departures(
+                  *this,
+                  {
+                      {"Button_Up_Talent/heroHaveTips", "picture", "tips1.png"},
+                      {"Button_Up_Talent/heroHaveTips", "anchor", "0.5, 0.5"},
+                      {"Button_Up_Talent/heroHaveTips", "position", corner("Button_Up_Talent")},
+                      {"ArmorBg/equip_1", "picture", "tips1.png"},
+                      {"ArmorBg/equip_1", "anchor", "0.5, 0.5"},
+                      {"ArmorBg/equip_1", "position", corner("ArmorBg")},
+                      {"Node_Fighting_Value/Power", "anchor", "0, 0.5"},
+                      {"Label_Hero_Tip", "line height", "45"},
+                      {skill + "/Icon_SkillIcon", "size", "160, 160"},
+                      {skill + "/Label_Descript_Skill/RichText", "size", "500, 100"},
+                      {skill + "/Label_Descript_Skill/RichText", "run sizes", "36"},
+                      {skill + "/Label_Descript_Skill/RichText", "run colors", "209, 160, 77"},
+                  }),
+              testing::IsEmpty());
+
+  tap("Button_Up_Level");
+  const std::string caption = "ItemNode1/Item_Panel/RichText";
+  EXPECT_THAT(
+      tests::departures(*this,
+                        {
+                            {"Node_UpLevel/CreateHeroGallerySlot", "anchor", "0.5, 0.5"},
+                            {"Icon_NowQua_Ring_ForLevel", "picture", "ring_purple_quality.png"},
+                            {"Node2_UpLevel/RichText", "run sizes", "32, 32"},
+                            {"Node2_UpLevel/RichText", "run colors", "231, 193, 122 / 0, 255, 0"},
+                            {caption, "anchor", "1, 1"},
+                            {caption, "run sizes", "24"},
+                            {caption, "run colors", "231, 193, 122"},
+                            {caption, "gaps", "35 x 25"},
+                        }),
+      testing::IsEmpty());
 }
 
 TEST_F(HeroesTest, ALevelCostsItsPropsAndAllowsTheNextSkillLevel) {
@@ -365,13 +408,13 @@ TEST_F(HeroesTest, TalentsTakeRunesAndTheBadgeLastsAsLongAsThey) {
   raise("talent_point");
   expect("talent_point_num", ":5;");
   expect("talent_props_num", "3/3");
-  EXPECT_TRUE(shows("Button_Up_Talent/RedDot"));
+  EXPECT_TRUE(shows("Button_Up_Talent/heroHaveTips"));
 
   wait(2);
   raise("talent_point");
   expect("talent_special_add1", ":5;");
   expect("talent_next_special_num", "4");
-  EXPECT_FALSE(shows("Button_Up_Talent/RedDot"));
+  EXPECT_FALSE(shows("Button_Up_Talent/heroHaveTips"));
   expect("Button_Up_Talent", language("hero_talents"));
   // With none of the runes left their count tells, and no tip.
   wait(2);
@@ -382,6 +425,19 @@ TEST_F(HeroesTest, TalentsTakeRunesAndTheBadgeLastsAsLongAsThey) {
   EXPECT_FALSE(shows("view_tip_kz"));
   expect("talent_props_num", "3/0");
   expectServerAgrees();
+}
+
+// Rows missing from the tables: the level still shows, and the special talent reached is found
+// below the gap, a fall in a rate as well as a rise.
+TEST_F(HeroesTest, TalentsAreReadPastMissingRows) {
+  const auto occupation = static_cast<unsigned>(rowan().m_config->occupation);
+  config()->commonTalents.erase({9, occupation});
+  config()->specialTalents.at({2, kRowan}).additions[s_ATTRIBUTE_ITEM_TYPE::PhyAtk] = {0, 9500};
+  arrangeRowan([](auto& hero) { hero.set_talent_lv(9); });
+  openRowan();
+  tap("Button_Up_Talent");
+  expect("talent_lv_show", "9/8");
+  expect("talent_special_add1", "=5;");
 }
 
 TEST_F(HeroesTest, TheLastTalentLeavesNoCostOnShow) {

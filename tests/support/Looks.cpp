@@ -1,6 +1,7 @@
 #include "Looks.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cmath>
@@ -47,6 +48,22 @@ const char* word(VAlign align) {
   return "?";
 }
 
+// What each run of a text of several styles has: those of its text, or those of its nodes.
+std::string runsLook(const TextBlock& text, std::string_view property) {
+  std::vector<std::string> looks;
+  for (const TextRun& run : text.getRuns()) {
+    const bool gap = run.text.empty();
+    if (property == "gaps" && gap) {
+      looks.push_back(number(run.gap.width) + " x " + number(run.gap.height));
+    } else if (property == "run sizes" && !gap) {
+      looks.push_back(number(run.style.size));
+    } else if (property == "run colors" && !gap) {
+      looks.push_back(color(run.style.color));
+    }
+  }
+  return fmt::format("{}", fmt::join(looks, property == "run colors" ? " / " : ", "));
+}
+
 std::string textLook(const Label& label, std::string_view property) {
   const TextStyle& style = label.getStyle();
   const TextFormat& format = label.getFormat();
@@ -62,6 +79,7 @@ std::string textLook(const Label& label, std::string_view property) {
   if (property == "align")
     return std::string(word(format.horizontal)) + " " + word(format.vertical);
   if (property == "box") return lookPair(format.box.width, format.box.height);
+  if (property == "line height") return number(format.lineHeight);
   throw std::invalid_argument(fmt::format("no such look: {}", property));
 }
 
@@ -98,6 +116,10 @@ std::string lookOf(const Node& node, std::string_view property) {
     if (!sprite)
       throw std::invalid_argument(fmt::format("{} shows no picture", drive::pathOf(node)));
     return sprite->getImageName();
+  }
+  const auto* text = dynamic_cast<const TextBlock*>(&node);
+  if (text && (property == "run sizes" || property == "run colors" || property == "gaps")) {
+    return runsLook(*text, property);
   }
   const auto* label = dynamic_cast<const Label*>(&node);
   if (!label) throw std::invalid_argument(fmt::format("{} is not a text", drive::pathOf(node)));

@@ -20,7 +20,9 @@ struct Look {
 //   position, anchor, size, scale ("1" or "x, y"), rotation, z, order (among its parent's
 //   children), visible, opacity, color, picture (a sprite's image),
 //   and of texts: text, font, font size, text color, outline ("r, g, b / width"), spacing,
-//   align ("left top", "center center"...), box.
+//   align ("left top", "center center"...), box, line height ("0" follows the font size),
+//   and of texts of several runs, a rich text too: run sizes ("32, 32"), run colors
+//   ("r, g, b / r, g, b"), gaps (the room that each node among the runs takes, "w x h, w x h").
 std::string lookOf(const engine::Node& node, std::string_view property);
 
 // Two numbers as lookOf() writes them, for a wanted place or size that is worked out.
