@@ -233,6 +233,27 @@ TEST_F(HeroesTest, TheSlotsOpenTheEquipmentScreensAndTheScrollTheAttributes) {
   until("KZChangeEquipController", kPatience);
 }
 
+TEST_F(HeroesTest, TheLineUpWearsItsLooks) {
+  tap("Team_Bg");
+  EXPECT_THAT(
+      tests::departures(*this,
+                        {
+                            {"HeroTag", "picture", "tabsSelected.png"},
+                            {"HeroTag_Text", "text color", "255, 255, 255"},
+                            {"HeroTag_Text", "outline", "26, 26, 78 / 2"},
+                            {"HeroSkillTag", "picture", "tabsUnselect.png"},
+                            {"HeroSkillTag_Text", "text color", "217, 198, 152"},
+                            {"HeroSkillTag_Text", "outline", "31, 13, 0 / 2"},
+                            {"Node_BattleFightVal/Power", "anchor", "0, 0.5"},
+                            {"Node_BattleFightVal/Power", "scale", "0.85"},
+                            {"HeroSelectedRankArrow_Icon", "picture", "hero_down_arrow_icon.png"},
+                            {"CreateHeroEmbattleTable", "anchor", "0, 0"},
+                        }),
+      testing::IsEmpty());
+  tap("HeroSelectedRank_Btn");
+  EXPECT_EQ(tests::lookOf(node("HeroSelectedRankArrow_Icon"), "picture"), "hero_up_arrow_icon.png");
+}
+
 TEST_F(HeroesTest, TheDetailAndItsLevelPanelWearTheirLooks) {
   openRowan();
   const auto corner = [&](const std::string& path) {
@@ -479,6 +500,19 @@ TEST_F(HeroesTest, GainedHeroesArePresentedInTurn) {
   gone("HeroNewGet1View", 0.4f);
   until("HeroNewGet0View");
   expect("Decompose_textname", "Rowan");
+  const std::string pedestal = "Decompose_node2/Sprite";
+  const engine::Size size = node(pedestal).getContentSize();
+  EXPECT_THAT(tests::departures(*this,
+                                {
+                                    {pedestal, "picture", "orange_quality_item.png"},
+                                    {pedestal, "anchor", "0.5, 0"},
+                                    {pedestal, "position", "0, -60"},
+                                    {pedestal + "/Sprite", "anchor", "0.5, 0.5"},
+                                    {pedestal + "/Sprite", "position",
+                                     tests::lookPair(size.width / 4, size.height * 2 / 3)},
+                                    {pedestal + "/Sprite", "scale", "2"},
+                                }),
+              testing::IsEmpty());
   tap("Decompose_btn");
   expect("Decompose_textnum",
          std::to_string(config()->getHeroQualityFactor(e_QUALITY_TYPE::Blue)->soul_power));
