@@ -427,6 +427,14 @@ TEST_F(HeroesTest, TalentsTakeRunesAndTheBadgeLastsAsLongAsThey) {
   expect("talent_point_num", "+120");
   expectRefusal(Msg_Hero_Talent_Req, "talent_point");
   raise("talent_point");
+  EXPECT_THAT(tests::departures(*this,
+                                {
+                                    {"talent_node_skeleton/Sprite", "anchor", "0.5, 0"},
+                                    {"talent_node_skeleton/Sprite", "position", "0, 0"},
+                                    {"talent_node_skeleton/Sprite", "scale", "2"},
+                                    {"talent_node_skeleton/Sprite", "z", "10"},
+                                }),
+              testing::IsEmpty());
   expect("talent_point_num", ":5;");
   expect("talent_props_num", "3/3");
   EXPECT_TRUE(shows("Button_Up_Talent/heroHaveTips"));
@@ -453,12 +461,17 @@ TEST_F(HeroesTest, TalentsTakeRunesAndTheBadgeLastsAsLongAsThey) {
 TEST_F(HeroesTest, TalentsAreReadPastMissingRows) {
   const auto occupation = static_cast<unsigned>(rowan().m_config->occupation);
   config()->commonTalents.erase({9, occupation});
-  config()->specialTalents.at({2, kRowan}).additions[s_ATTRIBUTE_ITEM_TYPE::PhyAtk] = {0, 9500};
+  for (const auto& [level, rate] : {std::pair{2U, 9500U}, {3U, 9000U}}) {
+    config()->specialTalents.at({level, kRowan}).additions[s_ATTRIBUTE_ITEM_TYPE::PhyAtk] = {0,
+                                                                                             rate};
+  }
   arrangeRowan([](auto& hero) { hero.set_talent_lv(9); });
   openRowan();
   tap("Button_Up_Talent");
   expect("talent_lv_show", "9/8");
   expect("talent_special_add1", "=5;");
+  expect("special_talent_name", "=10;");
+  expect("talent_next_special_num", "3");
 }
 
 TEST_F(HeroesTest, TheLastTalentLeavesNoCostOnShow) {

@@ -90,12 +90,13 @@ void KZHeroLevelUpgrade::addItemSlot(const s_ITEM& prop) {
   slot->setSlotItemQuality(prop.quality);
   slot->setSlotItemIsOpenQualityEffect(false);
 
-  // The caption hangs from the top right corner of the badge whose place it takes.
+  // The caption hangs from the top of the badge whose place it takes, at the slot's right edge.
   Node* levelBadge = slot->find("ItemLevelBg_Icon");
   levelBadge->setVisible(false);
-  const Rect badge = levelBadge->getBoundingBox();
-  addAt(slot->find("Item_Panel"), makeExperienceCaption(stats::propExperience(prop.id, 1)),
-        {badge.maxX(), badge.maxY()}, kAnchorTopRight);
+  Node* panel = slot->find("Item_Panel");
+  const float right = std::min(levelBadge->getBoundingBox().maxX(), panel->getContentSize().width);
+  addAt(panel, makeExperienceCaption(stats::propExperience(prop.id, 1)),
+        {right, levelBadge->getBoundingBox().maxY()}, kAnchorTopRight);
 
   addAt(find(fmt::format("ItemNode{}", m_propSlots.size())), slot, {0, 0}, kAnchorBottomLeft);
   bindRelease(slot, [this, propId] { m_delegate->onButtonPropClick(propId); });

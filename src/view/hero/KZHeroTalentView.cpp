@@ -134,7 +134,7 @@ void KZHeroTalentView::onShowActivationTalent() {
                      })}));
 
   upDateShowTalent();
-  playAdvanceEffect(find("talent_node_skeleton"), -50, 10);
+  playAdvanceEffect(find("talent_node_skeleton"), 0, 10);
 }
 
 // After the activation the icon glides into its neighbour's place and size, and is then back home.
