@@ -11,6 +11,11 @@ constexpr int kDescriptionSize = 36;
 constexpr Size kDescriptionBox{500, 100};
 constexpr Size kIconSize{160, 160};
 
+// In a narrow window the row leaves the text less room than it would take.
+Size narrowest(Size wanted, Size room) {
+  return {std::min(wanted.width, room.width), std::min(wanted.height, room.height)};
+}
+
 std::string describeActive(const growth::HeroSkill& skill) {
   const s_SKILL_CONFIG& row = skill.row;
   std::string effect;
@@ -60,8 +65,8 @@ Node* makeSkillRow(const growth::HeroSkill& skill, Size area) {
 
   Node* holder = row->find("Label_Descript_Skill");
   addAt(holder,
-        KZCommon::getStringToRichtext(kDescriptionBox, describe(skill), kDescriptionColor,
-                                      kDescriptionSize),
+        KZCommon::getStringToRichtext(narrowest(kDescriptionBox, holder->getContentSize()),
+                                      describe(skill), kDescriptionColor, kDescriptionSize),
         {0, 0}, kAnchorBottomLeft);
 
   row->find("Skill_upNode")->setVisible(skill.unlocked);
