@@ -1,5 +1,6 @@
 #include "other/Shortcuts.h"
 #include "tests/scenario/ScenarioTest.h"
+#include "tests/support/Looks.h"
 #include "view/battle/KZHeroSkeleton.h"
 #include "view/widget/KZHeroGallerySlotView.h"
 
@@ -205,12 +206,12 @@ TEST_F(HeroesTest, OneTouchDressesTheBestPiecesButLeavesALockedOne) {
   const int weapon = rowan().m_equips[_EQUIP_SLOTS::Attack]->getItemId();
   arrange([&](Role& role) { role.equip(weapon).set_lock_status(true); });
   openRowan();
-  EXPECT_TRUE(shows("ArmorBg/RedDot"));
+  EXPECT_TRUE(shows("ArmorBg/equip_1"));
   expectRefusal(Msg_Hero_Dress_Equip_Req, "QuickReplace");
   raise("QuickReplace");
   EXPECT_EQ(rowan().m_equips[_EQUIP_SLOTS::Attack]->getItemId(), weapon);
   EXPECT_EQ(rowan().m_equips[_EQUIP_SLOTS::Defence]->getQuality(), e_QUALITY_TYPE::Flash);
-  EXPECT_FALSE(shows("ArmorBg/RedDot"));
+  EXPECT_FALSE(shows("ArmorBg/equip_1"));
   tap("QuickReplace");
   untilTip("equipQuaickNull");
   expectServerAgrees();
@@ -230,6 +231,69 @@ TEST_F(HeroesTest, TheSlotsOpenTheEquipmentScreensAndTheScrollTheAttributes) {
   openRowan();
   tap("OrnamentBg");
   until("KZChangeEquipController", kPatience);
+}
+
+TEST_F(HeroesTest, TheLineUpWearsItsLooks) {
+  tap("Team_Bg");
+  EXPECT_THAT(
+      tests::departures(*this,
+                        {
+                            {"HeroTag", "picture", "tabsSelected.png"},
+                            {"HeroTag_Text", "text color", "255, 255, 255"},
+                            {"HeroTag_Text", "outline", "26, 26, 78 / 2"},
+                            {"HeroSkillTag", "picture", "tabsUnselect.png"},
+                            {"HeroSkillTag_Text", "text color", "217, 198, 152"},
+                            {"HeroSkillTag_Text", "outline", "31, 13, 0 / 2"},
+                            {"Node_BattleFightVal/Power", "anchor", "0, 0.5"},
+                            {"Node_BattleFightVal/Power", "scale", "0.85"},
+                            {"HeroSelectedRankArrow_Icon", "picture", "hero_down_arrow_icon.png"},
+                            {"CreateHeroEmbattleTable", "anchor", "0, 0"},
+                        }),
+      testing::IsEmpty());
+  tap("HeroSelectedRank_Btn");
+  EXPECT_EQ(tests::lookOf(node("HeroSelectedRankArrow_Icon"), "picture"), "hero_up_arrow_icon.png");
+}
+
+TEST_F(HeroesTest, TheDetailAndItsLevelPanelWearTheirLooks) {
+  openRowan();
+  const auto corner = [&](const std::string& path) {
+    const engine::Size size = node(path).getContentSize();
+    return tests::lookPair(size.width, size.height);
+  };
+  const std::string skill = "HeroSkill_List/Panel_HeroSkill_Node";
+  EXPECT_THAT(tests::departures(
+                  *this,
+                  {
+                      {"Button_Up_Talent/heroHaveTips", "picture", "tips1.png"},
+                      {"Button_Up_Talent/heroHaveTips", "anchor", "0.5, 0.5"},
+                      {"Button_Up_Talent/heroHaveTips", "position", corner("Button_Up_Talent")},
+                      {"ArmorBg/equip_1", "picture", "tips1.png"},
+                      {"ArmorBg/equip_1", "anchor", "0.5, 0.5"},
+                      {"ArmorBg/equip_1", "position", corner("ArmorBg")},
+                      {"Node_Fighting_Value/Power", "anchor", "0, 0.5"},
+                      {"Label_Hero_Tip", "line height", "45"},
+                      {skill + "/Icon_SkillIcon", "size", "160, 160"},
+                      {skill + "/Label_Descript_Skill/RichText", "size", "500, 100"},
+                      {skill + "/Label_Descript_Skill/RichText", "run sizes", "36"},
+                      {skill + "/Label_Descript_Skill/RichText", "run colors", "209, 160, 77"},
+                  }),
+              testing::IsEmpty());
+
+  tap("Button_Up_Level");
+  const std::string caption = "ItemNode1/Item_Panel/RichText";
+  EXPECT_THAT(
+      tests::departures(*this,
+                        {
+                            {"Node_UpLevel/CreateHeroGallerySlot", "anchor", "0.5, 0.5"},
+                            {"Icon_NowQua_Ring_ForLevel", "picture", "ring_purple_quality.png"},
+                            {"Node2_UpLevel/RichText", "run sizes", "32, 32"},
+                            {"Node2_UpLevel/RichText", "run colors", "231, 193, 122 / 0, 255, 0"},
+                            {caption, "anchor", "1, 1"},
+                            {caption, "run sizes", "24"},
+                            {caption, "run colors", "231, 193, 122"},
+                            {caption, "gaps", "35 x 25"},
+                        }),
+      testing::IsEmpty());
 }
 
 TEST_F(HeroesTest, ALevelCostsItsPropsAndAllowsTheNextSkillLevel) {
@@ -363,15 +427,23 @@ TEST_F(HeroesTest, TalentsTakeRunesAndTheBadgeLastsAsLongAsThey) {
   expect("talent_point_num", "+120");
   expectRefusal(Msg_Hero_Talent_Req, "talent_point");
   raise("talent_point");
+  EXPECT_THAT(tests::departures(*this,
+                                {
+                                    {"talent_node_skeleton/Sprite", "anchor", "0.5, 0"},
+                                    {"talent_node_skeleton/Sprite", "position", "0, 0"},
+                                    {"talent_node_skeleton/Sprite", "scale", "2"},
+                                    {"talent_node_skeleton/Sprite", "z", "10"},
+                                }),
+              testing::IsEmpty());
   expect("talent_point_num", ":5;");
   expect("talent_props_num", "3/3");
-  EXPECT_TRUE(shows("Button_Up_Talent/RedDot"));
+  EXPECT_TRUE(shows("Button_Up_Talent/heroHaveTips"));
 
   wait(2);
   raise("talent_point");
   expect("talent_special_add1", ":5;");
   expect("talent_next_special_num", "4");
-  EXPECT_FALSE(shows("Button_Up_Talent/RedDot"));
+  EXPECT_FALSE(shows("Button_Up_Talent/heroHaveTips"));
   expect("Button_Up_Talent", language("hero_talents"));
   // With none of the runes left their count tells, and no tip.
   wait(2);
@@ -382,6 +454,24 @@ TEST_F(HeroesTest, TalentsTakeRunesAndTheBadgeLastsAsLongAsThey) {
   EXPECT_FALSE(shows("view_tip_kz"));
   expect("talent_props_num", "3/0");
   expectServerAgrees();
+}
+
+// Rows missing from the tables: the level still shows, and the special talent reached is found
+// below the gap, a fall in a rate as well as a rise.
+TEST_F(HeroesTest, TalentsAreReadPastMissingRows) {
+  const auto occupation = static_cast<unsigned>(rowan().m_config->occupation);
+  config()->commonTalents.erase({9, occupation});
+  for (const auto& [level, rate] : {std::pair{2U, 9500U}, {3U, 9000U}}) {
+    config()->specialTalents.at({level, kRowan}).additions[s_ATTRIBUTE_ITEM_TYPE::PhyAtk] = {0,
+                                                                                             rate};
+  }
+  arrangeRowan([](auto& hero) { hero.set_talent_lv(9); });
+  openRowan();
+  tap("Button_Up_Talent");
+  expect("talent_lv_show", "9/8");
+  expect("talent_special_add1", "=5;");
+  expect("special_talent_name", "=10;");
+  expect("talent_next_special_num", "3");
 }
 
 TEST_F(HeroesTest, TheLastTalentLeavesNoCostOnShow) {
@@ -423,6 +513,19 @@ TEST_F(HeroesTest, GainedHeroesArePresentedInTurn) {
   gone("HeroNewGet1View", 0.4f);
   until("HeroNewGet0View");
   expect("Decompose_textname", "Rowan");
+  const std::string pedestal = "Decompose_node2/Sprite";
+  const engine::Size size = node(pedestal).getContentSize();
+  EXPECT_THAT(tests::departures(*this,
+                                {
+                                    {pedestal, "picture", "orange_quality_item.png"},
+                                    {pedestal, "anchor", "0.5, 0"},
+                                    {pedestal, "position", "0, -60"},
+                                    {pedestal + "/Sprite", "anchor", "0.5, 0.5"},
+                                    {pedestal + "/Sprite", "position",
+                                     tests::lookPair(size.width / 4, size.height * 2 / 3)},
+                                    {pedestal + "/Sprite", "scale", "2"},
+                                }),
+              testing::IsEmpty());
   tap("Decompose_btn");
   expect("Decompose_textnum",
          std::to_string(config()->getHeroQualityFactor(e_QUALITY_TYPE::Blue)->soul_power));

@@ -53,15 +53,25 @@ const char* word(VAlign align) {
   return "?";
 }
 
-// Reads the runs of a text, which the texts keep to themselves.
-struct RunsOfText : TextBlock {
-  static const std::vector<TextRun>& of(const TextBlock& text) {
-    return text.*(&RunsOfText::m_runs);
+// What each run of a text of several styles has: those of its text, or those of its nodes.
+std::string runsLook(const TextBlock& text, std::string_view property) {
+  std::vector<std::string> looks;
+  for (const TextRun& run : text.getRuns()) {
+    const bool gap = run.text.empty();
+    if (property == "gaps" && gap) {
+      looks.push_back(number(run.gap.width) + " x " + number(run.gap.height));
+    } else if (property == "run sizes" && !gap) {
+      looks.push_back(number(run.style.size));
+    } else if (property == "run colors" && !gap) {
+      looks.push_back(color(run.style.color));
+    }
   }
-};
+  return fmt::format("{}", fmt::join(looks, property == "run colors" ? " / " : ", "));
+}
 
+// A text of several runs, a rich text among them, gives its first run's style.
 std::string textLook(const TextBlock& text, std::string_view property) {
-  const std::vector<TextRun>& runs = RunsOfText::of(text);
+  const std::vector<TextRun>& runs = text.getRuns();
   const TextStyle style = runs.empty() ? TextStyle{} : runs.front().style;
   const TextFormat& format = text.getFormat();
   if (property == "text") return text.getString();
@@ -84,6 +94,7 @@ std::string textLook(const TextBlock& text, std::string_view property) {
   if (property == "align")
     return std::string(word(format.horizontal)) + " " + word(format.vertical);
   if (property == "box") return lookPair(format.box.width, format.box.height);
+  if (property == "line height") return number(format.lineHeight);
   throw std::invalid_argument(fmt::format("no such look: {}", property));
 }
 
@@ -132,6 +143,9 @@ std::string lookOf(const Node& node, std::string_view property) {
   if (digits && property == "text") return digits->getString();
   const auto* text = dynamic_cast<const TextBlock*>(&node);
   if (!text) throw std::invalid_argument(fmt::format("{} is not a text", drive::pathOf(node)));
+  if (property == "run sizes" || property == "run colors" || property == "gaps") {
+    return runsLook(*text, property);
+  }
   return textLook(*text, property);
 }
 

@@ -93,24 +93,12 @@ void applyTalent(AttributeArray& values, const AttributeAdditions& additions) {
   }
 }
 
-// The special talent that the highest of the hero's common talents to open one has opened.
-int specialTalentLevel(const s_HERO& row, const _HERO_INFO& hero) {
-  const auto& talents = ConfigData::getInstance()->commonTalents;
-  for (const HEROCOMMONTALENT& talent : talents | std::views::values | std::views::reverse) {
-    const bool taken = talent.talent_lv > 0 && talent.talent_lv <= static_cast<int>(hero.talent_lv);
-    if (taken && talent.occupation_type == row.occupation && talent.open_special_lv != 0) {
-      return talent.open_special_lv;
-    }
-  }
-  return 0;
-}
-
 void applyTalents(AttributeArray& values, const s_HERO& row, const _HERO_INFO& hero) {
   const ConfigData* config = ConfigData::getInstance();
   if (const auto* common = config->getHeroCommonTalentConfig(hero.talent_lv, row.occupation)) {
     applyTalent(values, common->additions);
   }
-  const int specialLevel = specialTalentLevel(row, hero);
+  const int specialLevel = specialTalentLevel(row, hero.talent_lv);
   if (const auto* special = config->getHeroSpecialTalentConfig(specialLevel, hero.config_id)) {
     applyTalent(values, special->additions);
   }
@@ -133,6 +121,18 @@ void applyPassiveSkills(AttributeArray& values, const s_HERO& row, const _HERO_I
 }
 
 }  // namespace
+
+int specialTalentLevel(const s_HERO& row, unsigned talentLevel) {
+  const auto& talents = ConfigData::getInstance()->commonTalents;
+  for (const HEROCOMMONTALENT& talent : talents | std::views::values | std::views::reverse) {
+    const bool taken =
+        talent.talent_lv > 0 && static_cast<unsigned>(talent.talent_lv) <= talentLevel;
+    if (taken && talent.occupation_type == row.occupation && talent.open_special_lv != 0) {
+      return talent.open_special_lv;
+    }
+  }
+  return 0;
+}
 
 int saturate(double value) {
   using Limits = std::numeric_limits<int>;

@@ -39,6 +39,10 @@ AttributeArray heroAttributes(const s_HERO& row, const _HERO_INFO& hero,
 AttributeArray totalAttributes(const _HERO_INFO& hero, std::span<const s_EQUIP_INFO> worn);
 
 int unitFighting(const AttributeArray& total, int level);
+
+// The special talent that the highest of the common talents taken to open one has opened, whatever
+// levels between have no row; 0 for none.
+int specialTalentLevel(const s_HERO& row, unsigned talentLevel);
 int heroFighting(const _HERO_INFO& hero, std::span<const s_EQUIP_INFO> worn);
 
 // Experience.

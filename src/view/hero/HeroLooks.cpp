@@ -11,6 +11,15 @@ KZHeroSkeleton* addStandingFigure(Node* holder, unsigned heroId) {
   return figure;
 }
 
+void showCornerTip(Node* node, const std::string& name, bool shown) {
+  if (!shown) {
+    node->removeChildByName(name);
+  } else if (!node->getChildByName(name)) {
+    addAt(node, make<Sprite>("tips1.png"), node->getContentSize().at(kAnchorTopRight))
+        ->setName(name);
+  }
+}
+
 void playAdvanceEffect(Node* holder, float y, int zOrder) {
   addAt(holder, makeOneShotEffect("advanced", 16, 0.1f), {0, y}, kAnchorBottom, zOrder)
       ->setScale(2);

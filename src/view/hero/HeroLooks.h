@@ -28,5 +28,9 @@ std::string getStarLvIcon(int stars);
 // Stands the hero on the holder's origin, facing the player. Null for a hero without a figure.
 KZHeroSkeleton* addStandingFigure(Node* holder, unsigned heroId);
 
+// The red dot that says "something to do here", centred on the node's top right corner, once; or
+// none.
+void showCornerTip(Node* node, const std::string& name, bool shown);
+
 // The column of light round a figure that has just grown.
 void playAdvanceEffect(Node* holder, float y, int zOrder = 0);

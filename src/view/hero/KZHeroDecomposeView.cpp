@@ -17,7 +17,7 @@ void onShowBg(Node* holder, const _HERO_INFO& hero) {
       addAt(holder, make<Sprite>(pedestalImage(hero.quality)), {0, -60}, kAnchorBottom);
   const std::string badge = KZCommon::getHeroQualityLevelIcon(picturedQuality(hero.quality),
                                                               static_cast<int>(hero.quality_lv));
-  addAt(pedestal, make<Sprite>(badge), pedestal->getContentSize().at({0.15f, 2.f / 3}))
+  addAt(pedestal, make<Sprite>(badge), pedestal->getContentSize().at({0.25f, 2.f / 3}))
       ->setScale(2);
   if (hero.quality == e_QUALITY_TYPE::Flash) {
     pedestal->addCentered(make<ParticleSystem>("particle/stars.plist"));

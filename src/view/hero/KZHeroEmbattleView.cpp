@@ -12,6 +12,8 @@ constexpr const char* kOrderKeys[] = {"HeroQualityRank", "HeroFightingRank", "He
 constexpr const char* kOrderCaptions[] = {"HeroSelectedRank_Text", "Rank1_Text", "Rank2_Text",
                                           "Rank3_Text"};
 
+constexpr float kTabOutline = 2;
+constexpr float kPowerScale = 0.85f;
 constexpr float kNarrowestGap = 16;
 constexpr float kGalleryMargin = 20;
 
@@ -33,6 +35,7 @@ bool KZHeroEmbattleView::init(Size size, KZHeroEmbattleViewDelegate* delegate) {
     showOrder(find<Label>(kOrderCaptions[i]), static_cast<e_HERO_RANK_TYPE>(i));
   }
   setMutualExclusion(_HERO_TAB_TYPE::Heroes);
+  find("Node_BattleFightVal")->find("Power")->setScale(kPowerScale);
 
   Node* pool = find("HeroPoolKuang_Icon");
   const auto [width, height] = pool->getContentSize();
@@ -61,7 +64,8 @@ void KZHeroEmbattleView::bindNotification() {
 
 void KZHeroEmbattleView::setMutualExclusion(_HERO_TAB_TYPE chosen) {
   const auto showPage = [this](const std::string& prefix, bool selected) {
-    showTab(find<Sprite>(prefix + "Tag"), find<Label>(prefix + "Tag_Text"), selected);
+    showTab(find<Sprite>(prefix + "Tag"), find<Label>(prefix + "Tag_Text"), selected,
+            kChosenTabOutline, kTabOutline);
     setShown(prefix + "Page_Panel", selected);
   };
   showPage("Hero", chosen == _HERO_TAB_TYPE::Heroes);

@@ -95,8 +95,13 @@ void KZHeroInfoView::setHeroEquipData(const KZEquip* piece, _EQUIP_SLOTS::Enum s
   showQualityFlash(setImage(prefix + "Quality", qualityFrame(quality)), quality);
 }
 
+void KZHeroInfoView::setTalentTip(bool raisable) {
+  showCornerTip(find("Button_Up_Talent"), "heroHaveTips", raisable);
+}
+
 void KZHeroInfoView::setIsChangeEquipTips(_EQUIP_SLOTS::Enum slot, bool betterInBag) {
-  showRedDot(find(kSlotPrefixes[slot] + "Bg"), betterInBag);
+  showCornerTip(find(kSlotPrefixes[slot] + "Bg"), fmt::format("equip_{}", static_cast<int>(slot)),
+                betterInBag);
 }
 
 // The list clips its rows, which keeps touches from the buttons that have scrolled out of it.

@@ -18,7 +18,7 @@ class KZHeroInfoView : public KZViewBase {
   void setHeroStarShow(int stars);
   void setHeroQualityBgShow(e_QUALITY_TYPE::Enum quality, int qualityLevel);
   void setHeroFightingShow(int power);
-  void setTalentTip(bool raisable) { showRedDot(find("Button_Up_Talent"), raisable); }
+  void setTalentTip(bool raisable);
 
   // Null for an empty slot.
   void setHeroEquipData(const KZEquip* piece, _EQUIP_SLOTS::Enum slot);

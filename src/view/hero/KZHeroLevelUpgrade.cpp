@@ -10,7 +10,9 @@ using Attribute = s_ATTRIBUTE_ITEM_TYPE;
 
 constexpr size_t kPropPlaces = 4;
 constexpr Color3B kValueColor{231, 193, 122};
-constexpr float kValueSize = 34;
+constexpr float kValueSize = 32;
+constexpr float kExperienceSize = 24;
+constexpr Size kExperienceIconSize{35, 25};
 
 struct AttributeLine {
   const char* holder;
@@ -39,8 +41,10 @@ int gainOf(const KZHero& hero, const AttributeLine& line) {
 
 RichText* makeExperienceCaption(int experience) {
   auto* caption = make<RichText>();
-  caption->addNode(make<Sprite>("icon_exp_txt.png"));
-  caption->addText(std::to_string(experience), {kGameFont, 28, kValueColor});
+  auto* icon = make<Sprite>("icon_exp_txt.png");
+  KZCommon::scaleNode(icon, kExperienceIconSize);
+  caption->addNode(icon);
+  caption->addText(std::to_string(experience), {kGameFont, kExperienceSize, kValueColor});
   return caption;
 }
 
@@ -86,10 +90,13 @@ void KZHeroLevelUpgrade::addItemSlot(const s_ITEM& prop) {
   slot->setSlotItemQuality(prop.quality);
   slot->setSlotItemIsOpenQualityEffect(false);
 
+  // The caption hangs from the top of the badge whose place it takes, at the slot's right edge.
   Node* levelBadge = slot->find("ItemLevelBg_Icon");
   levelBadge->setVisible(false);
-  addAt(slot->find("Item_Panel"), makeExperienceCaption(stats::propExperience(prop.id, 1)),
-        levelBadge->getPosition());
+  Node* panel = slot->find("Item_Panel");
+  const float right = std::min(levelBadge->getBoundingBox().maxX(), panel->getContentSize().width);
+  addAt(panel, makeExperienceCaption(stats::propExperience(prop.id, 1)),
+        {right, levelBadge->getBoundingBox().maxY()}, kAnchorTopRight);
 
   addAt(find(fmt::format("ItemNode{}", m_propSlots.size())), slot, {0, 0}, kAnchorBottomLeft);
   bindRelease(slot, [this, propId] { m_delegate->onButtonPropClick(propId); });

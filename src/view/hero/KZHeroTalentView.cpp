@@ -77,7 +77,7 @@ bool KZHeroTalentView::init(Size size, unsigned heroId, KZHeroTalentViewDelegate
 
 TalentTexts KZHeroTalentView::talents() const {
   const KZHero* hero = player()->getHeroInfo(m_heroId);
-  return {*hero->m_config, static_cast<int>(hero->m_info->talent_lv)};
+  return {*hero->m_config, hero->m_info->talent_lv};
 }
 
 void KZHeroTalentView::initShowEffect() {
@@ -134,7 +134,7 @@ void KZHeroTalentView::onShowActivationTalent() {
                      })}));
 
   upDateShowTalent();
-  playAdvanceEffect(find("talent_node_skeleton"), -50, 10);
+  playAdvanceEffect(find("talent_node_skeleton"), 0, 10);
 }
 
 // After the activation the icon glides into its neighbour's place and size, and is then back home.
@@ -154,9 +154,7 @@ void KZHeroTalentView::slideOnto(std::string_view name, std::string_view place) 
 
 void KZHeroTalentView::upDateShowTalent() {
   const TalentTexts texts = talents();
-  const HEROCOMMONTALENT* current = texts.row(0);
-  setText("talent_lv_show",
-          fmt::format("{}/{}", current ? current->talent_lv : 0, texts.getHeroTalentUpLimit()));
+  setText("talent_lv_show", fmt::format("{}/{}", texts.level(), texts.getHeroTalentUpLimit()));
   showCommonLines(texts.commonLines());
   showSpecialLines(texts.specialLines());
   showNextGain(texts.nextGain());

@@ -6,8 +6,15 @@
 namespace {
 
 constexpr int kActiveSkill = 1;
-constexpr Color3B kDescriptionColor{232, 196, 128};
-constexpr int kDescriptionSize = 29;
+constexpr Color3B kDescriptionColor{209, 160, 77};
+constexpr int kDescriptionSize = 36;
+constexpr Size kDescriptionBox{500, 100};
+constexpr Size kIconSize{160, 160};
+
+// In a narrow window the row leaves the text less room than it would take.
+Size narrowest(Size wanted, Size room) {
+  return {std::min(wanted.width, room.width), std::min(wanted.height, room.height)};
+}
 
 std::string describeActive(const growth::HeroSkill& skill) {
   const s_SKILL_CONFIG& row = skill.row;
@@ -48,15 +55,18 @@ Node* makeSkillRow(const growth::HeroSkill& skill, Size area) {
   Node* row = loadSceneFile("HeroSkill.csb", area);
   if (!row) return nullptr;
   auto* icon = row->find<Sprite>("Icon_SkillIcon");
-  if (skill.row.icon != "0") icon->setImage(skill.row.icon);
+  if (skill.row.icon != "0") {
+    icon->setImage(skill.row.icon);
+    KZCommon::scaleNode(icon, kIconSize);
+  }
   KZCommon::setGrey(icon, !skill.unlocked);
   row->find<Label>("Label_skillName")->setString(skill.row.name);
   row->find<Label>("Label_skillLv")->setString(fmt::format("LV {}", skill.level));
 
   Node* holder = row->find("Label_Descript_Skill");
   addAt(holder,
-        KZCommon::getStringToRichtext(holder->getContentSize(), describe(skill), kDescriptionColor,
-                                      kDescriptionSize),
+        KZCommon::getStringToRichtext(narrowest(kDescriptionBox, holder->getContentSize()),
+                                      describe(skill), kDescriptionColor, kDescriptionSize),
         {0, 0}, kAnchorBottomLeft);
 
   row->find("Skill_upNode")->setVisible(skill.unlocked);

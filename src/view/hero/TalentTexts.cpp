@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "model/config/Stats.h"
 #include "other/Shortcuts.h"
 
 namespace {
@@ -11,12 +12,14 @@ using Attribute = s_ATTRIBUTE_ITEM_TYPE;
 
 constexpr NumberPair kNoAddition{0, kFactorOne};
 
-// The digit strip has ':' for the plus sign, ';' for the percent sign and '<' for the point.
+// The digit strip has ':' for the plus sign, ';' for the percent sign, '<' for the point and '='
+// for the minus sign, which then stands in the place of the plus.
 std::string setShowAttraibuteAddNum(int value, bool plus, bool rate) {
   std::string number;
   KZCommon::setNumToDiffentShow(value, rate, number);
   if (plus) return fmt::format("+{}{}", number, rate ? "%" : "");
   std::ranges::replace(number, '.', '<');
+  if (number.starts_with('-')) return fmt::format("={}{}", number.substr(1), rate ? ";" : "");
   return fmt::format(":{}{}", number, rate ? ";" : "");
 }
 
@@ -31,6 +34,16 @@ std::optional<TalentLine> gainOver(const Row* before, const Row& after, Attribut
   const auto gain = static_cast<int>(rate ? rateAfter - rateBefore : flatAfter - flatBefore);
   if (gain <= 0) return std::nullopt;
   return TalentLine{attribute, setShowAttraibuteAddNum(gain, !kSpecial, rate), kSpecial};
+}
+
+// What a special talent changes in an attribute, a rise or a fall: its flat part, or else its rate.
+std::optional<TalentLine> specialChange(const HEROSPECIALTALENT& row, Attribute::Enum attribute) {
+  if (KZCommon::getAttString(attribute).empty()) return std::nullopt;
+  const auto [flat, rate] = row.additions[attribute];
+  if (flat == 0 && rate == kFactorOne) return std::nullopt;
+  const bool isRate = flat == 0;
+  const auto change = static_cast<int>(isRate ? int64_t{rate} - kFactorOne : flat);
+  return TalentLine{attribute, setShowAttraibuteAddNum(change, false, isRate), true};
 }
 
 template <class Row>
@@ -66,10 +79,14 @@ int TalentTexts::getHeroTalentUpLimit() const {
 std::vector<TalentLine> TalentTexts::commonLines() const { return linesOf(row(0)); }
 
 std::vector<TalentLine> TalentTexts::specialLines() const {
-  for (int ahead = 0; row(ahead); --ahead) {
-    if (row(ahead)->open_special_lv != 0) return linesOf(specialOpenedBy(row(ahead)));
+  const int specialLevel = stats::specialTalentLevel(m_hero, m_level);
+  const HEROSPECIALTALENT* special = config()->getHeroSpecialTalentConfig(specialLevel, m_hero.id);
+  std::vector<TalentLine> lines;
+  for (size_t slot = 0; special && slot < Attribute::kCount; ++slot) {
+    const auto line = specialChange(*special, static_cast<Attribute::Enum>(slot));
+    if (line) lines.push_back(*line);
   }
-  return {};
+  return lines;
 }
 
 Attribute::Enum TalentTexts::nextAttribute() const {
@@ -93,9 +110,9 @@ std::optional<TalentTexts::Upcoming> TalentTexts::nextSpecial() const {
   for (int ahead = 1; row(ahead); ++ahead) {
     const HEROSPECIALTALENT* special = specialOpenedBy(row(ahead));
     if (!special) continue;
-    const auto line =
-        gainOver<HEROSPECIALTALENT>(nullptr, *special, special->add_AttributeItemType);
-    if (line) return Upcoming{*line, ahead};
+    const Attribute::Enum attribute = special->add_AttributeItemType;
+    const auto line = specialChange(*special, attribute);
+    return Upcoming{line.value_or(TalentLine{attribute, ":0", true}), ahead};
   }
   return std::nullopt;
 }

@@ -15,7 +15,9 @@ struct TalentLine {
 
 class TalentTexts {
  public:
-  TalentTexts(const s_HERO& hero, int level) : m_hero(hero), m_level(level) {}
+  TalentTexts(const s_HERO& hero, unsigned level) : m_hero(hero), m_level(level) {}
+
+  unsigned level() const { return m_level; }
 
   // The row that lies so many levels beyond the hero's; null below the first and above the last.
   const HEROCOMMONTALENT* row(int levelsAhead) const;
@@ -39,5 +41,5 @@ class TalentTexts {
   const HEROSPECIALTALENT* specialOpenedBy(const HEROCOMMONTALENT* talent) const;
 
   const s_HERO& m_hero;
-  int m_level;
+  unsigned m_level;
 };

@@ -22,6 +22,8 @@ class TextBlock : public Node {
   void setOverflow(Overflow overflow);
   void setLineHeight(float height);
   const TextFormat& getFormat() const { return m_format; }
+  // The runs of text and the gaps that nodes take, in order.
+  const std::vector<TextRun>& getRuns() const { return m_runs; }
 
   // The room that the text itself takes, whatever its box.
   Size getTextSize() const { return m_layout.textSize; }
