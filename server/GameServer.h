@@ -34,6 +34,7 @@ class GameServer : private Listener::Delegate {
 
   // From now on the paths that begin with the prefix get this reply.
   void overrideHttp(const std::string& prefix, HttpReply reply);
+  void stopOverriding(const std::string& prefix) { m_overrides.erase(prefix); }
 
   // Changes the stored roles, and sends what that pushes. A client is told nothing else.
   void edit(const std::function<void(World&)>& change);

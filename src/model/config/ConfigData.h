@@ -264,7 +264,8 @@ class ConfigData {
 
   // The ranking service's last reply (ConfigRankings.cpp)
 
-  void setRankData(const std::string& reply);
+  // False for a reply that is not JSON, which leaves no lists.
+  bool setRankData(const std::string& reply);
   void getRankListData(_RANKING_TYPE::Enum type, std::vector<_RANK_DATA_STRUCT>& out) const;
   const _RANK_MY_DATA* getRankMySequence(_RANKING_TYPE::Enum type) const;
   void setRankMyState(_RANKING_TYPE::Enum type, bool received);
