@@ -53,8 +53,9 @@ class GameServer : private Listener::Delegate {
   HttpReply serveRoute(const Route& route, std::string_view target);
 
   std::string m_address;
-  Realm m_realm;
+  // Listening comes first, so that a port that is taken leaves no store behind.
   Listener m_listener;
+  Realm m_realm;
   Gateway m_gateway{m_realm, m_listener};
   ChatRelay m_chat{m_listener};
   Release m_release;

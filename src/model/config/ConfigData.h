@@ -46,6 +46,8 @@ class ConfigData {
   bool readScreenLibConfig();
 
   std::string getApi(const std::string& key);
+  // Every address then leads to the server at HOST:PORT, in place of the one that api.xml names.
+  static void playAgainst(std::string authority);
   // Empty for a key that the table lacks, which is reported.
   const char* getLanguage(const std::string& key) const;
   bool onCheckScreenChar(const std::string& text) const;
