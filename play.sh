@@ -43,6 +43,8 @@ while (($#)); do
     --help | -h)
       "$programs/idle-rpg" --help
       echo "For the local server: --role new|veteran, --seed N"
+      echo "Each data folder is played on a local server of its own, on a free port, so that copies"
+      echo "of the game with folders of their own play side by side; one folder takes one copy."
       exit
       ;;
     --version) exec "$programs/idle-rpg" --version ;;
@@ -64,9 +66,9 @@ while (($#)); do
   shift
 done
 
-# The server prints one line once it is listening, naming the log that it keeps in the data folder.
-# Only why it cannot start comes to the terminal besides.
-exec {server_output}< <(exec "$programs/idle-rpg-server" "${server_options[@]}")
+# The server prints one line once it is listening on a free port, naming the log that it keeps in the
+# data folder. Only why it cannot start comes to the terminal besides.
+exec {server_output}< <(exec "$programs/idle-rpg-server" --port 0 "${server_options[@]}")
 server=$!
 trap 'kill "$server" 2>/dev/null && wait "$server" 2>/dev/null || true' EXIT
 if ! read -r -u "$server_output" greeting; then
@@ -74,5 +76,7 @@ if ! read -r -u "$server_output" greeting; then
   exit 1
 fi
 echo "$greeting"
+port=${greeting#*127.0.0.1:}
+port=${port%%;*}
 
-"$programs/idle-rpg" "${game_options[@]}"
+"$programs/idle-rpg" --server "127.0.0.1:$port" "${game_options[@]}"

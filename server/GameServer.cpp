@@ -13,8 +13,8 @@ constexpr std::string_view kServerListPath = "/servers/";
 
 GameServer::GameServer(const Options& options)
     : m_address(options.address),
-      m_realm(options),
-      m_listener(*this, options.address, options.port) {}
+      m_listener(*this, options.address, options.port),
+      m_realm(options) {}
 
 void GameServer::poll(std::chrono::milliseconds patience) {
   m_listener.poll(patience);

@@ -34,6 +34,7 @@ class GameServer : private Listener::Delegate {
 
   // From now on the paths that begin with the prefix get this reply.
   void overrideHttp(const std::string& prefix, HttpReply reply);
+  void stopOverriding(const std::string& prefix) { m_overrides.erase(prefix); }
 
   // Changes the stored roles, and sends what that pushes. A client is told nothing else.
   void edit(const std::function<void(World&)>& change);
@@ -52,8 +53,9 @@ class GameServer : private Listener::Delegate {
   HttpReply serveRoute(const Route& route, std::string_view target);
 
   std::string m_address;
-  Realm m_realm;
+  // Listening comes first, so that a port that is taken leaves no store behind.
   Listener m_listener;
+  Realm m_realm;
   Gateway m_gateway{m_realm, m_listener};
   ChatRelay m_chat{m_listener};
   Release m_release;

@@ -1,4 +1,8 @@
 // The local server as a program of its own.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdio>
@@ -50,10 +54,49 @@ LogFile openLog(const std::filesystem::path& file) {
   return log;
 }
 
+// Held while the server runs, so that a second copy of the game on the same data folder is told,
+// and does not play on the roles of the first.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::filesystem::path& folder)
+      : m_descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (m_descriptor < 0)
+      throw std::runtime_error("cannot open the data folder " + folder.string());
+    if (flock(m_descriptor, LOCK_EX | LOCK_NB) != 0) {
+      close(m_descriptor);
+      throw std::runtime_error("the game already runs with the data folder " + folder.string());
+    }
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  ~FolderLock() { close(m_descriptor); }
+
+ private:
+  int m_descriptor;
+};
+
+std::unique_ptr<server::GameServer> start(const server::Options& options, const Update& update) {
+  auto server = std::make_unique<server::GameServer>(options);
+  server->realm().start();
+  if (!update.file.empty()) server->publish(readRelease(update));
+  return server;
+}
+
 void serve(const server::Options& options, const Update& update) {
-  server::GameServer server(options);
-  server.realm().start();
-  if (!update.file.empty()) server.publish(readRelease(update));
+  // A folder that the start made goes again when the start fails, so that it leaves nothing behind.
+  const bool isNew = !std::filesystem::exists(options.dataDir);
+  std::filesystem::create_directories(options.dataDir);
+  std::unique_ptr<FolderLock> lock;
+  std::unique_ptr<server::GameServer> running;
+  try {
+    lock = std::make_unique<FolderLock>(options.dataDir);
+    running = start(options, update);
+  } catch (...) {
+    std::error_code ignored;
+    if (isNew && lock) std::filesystem::remove_all(options.dataDir, ignored);
+    throw;
+  }
+  server::GameServer& server = *running;
 
   const std::filesystem::path logPath = options.dataDir / engine::data_folder::kServerLog;
   const LogFile log = openLog(logPath);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
@@ -27,6 +28,12 @@ constexpr size_t kHoldingBackBytes = 256 << 10;
 // One that lets this much pile up even so, with pushes and keep-alives, is not reading at all.
 constexpr size_t kMaxUnsentFrames = 1024;
 constexpr size_t kMaxUnsentBytes = 4 << 20;
+// A client has this long from connecting to the end of its request's header, and of the WebSocket
+// handshake that may follow; a silent one, or one that drips a header, holds a descriptor no
+// longer.
+constexpr auto kHandshakePatience = std::chrono::seconds(5);
+// After a failed accept, most often for want of descriptors, the next waits this long.
+constexpr auto kAcceptRest = std::chrono::milliseconds(100);
 
 std::string_view view(beast::string_view text) { return {text.data(), text.size()}; }
 
@@ -36,9 +43,16 @@ std::string_view view(beast::string_view text) { return {text.data(), text.size(
 class Listener::Connection : public std::enable_shared_from_this<Connection> {
  public:
   Connection(ConnectionId id, tcp::socket socket, Delegate& delegate)
-      : m_id(id), m_delegate(delegate), m_stream(std::move(socket)) {}
+      : m_id(id),
+        m_delegate(delegate),
+        m_stream(std::move(socket)),
+        m_deadline(m_stream.get_executor()) {}
 
   void start() {
+    m_deadline.expires_after(kHandshakePatience);
+    m_deadline.async_wait([weak = weak_from_this()](error_code error) {
+      if (const auto self = weak.lock(); self && !error) self->close();
+    });
     http::async_read(m_stream.next_layer(), m_incoming, m_request, then(&Connection::route));
   }
 
@@ -65,6 +79,7 @@ class Listener::Connection : public std::enable_shared_from_this<Connection> {
   }
 
   void route() {
+    if (!beast::websocket::is_upgrade(m_request)) m_deadline.cancel();
     if (!beast::websocket::is_upgrade(m_request)) return answerHttp();
     m_incoming.clear();
     m_stream.read_message_max(kMaxClientFrameSize);
@@ -86,7 +101,10 @@ class Listener::Connection : public std::enable_shared_from_this<Connection> {
     http::async_write(m_stream.next_layer(), m_response, then(&Connection::end));
   }
 
-  void read() { m_stream.async_read(m_incoming, then(&Connection::received)); }
+  void read() {
+    m_deadline.cancel();
+    m_stream.async_read(m_incoming, then(&Connection::received));
+  }
 
   void received() {
     if (!m_stream.got_binary() || !m_stream.next_layer().is_open()) return end();
@@ -123,6 +141,7 @@ class Listener::Connection : public std::enable_shared_from_this<Connection> {
   size_t m_unsentBytes = 0;
   bool m_holdingBack = false;  // no read is pending
   beast::websocket::stream<tcp::socket, false> m_stream;
+  asio::steady_timer m_deadline;
 };
 
 class Listener::Acceptor {
@@ -147,9 +166,19 @@ class Listener::Acceptor {
  private:
   void accept() {
     m_acceptor.async_accept([this](error_code error, tcp::socket socket) {
-      if (!error) socket.set_option(tcp::no_delay(true), error);
+      if (error == asio::error::operation_aborted) return;
+      // Trying again at once would only fail again, as fast as it can, while nothing is freed.
+      if (error) return rest();
+      socket.set_option(tcp::no_delay(true), error);
       if (!error) admit(std::move(socket));
       accept();
+    });
+  }
+
+  void rest() {
+    m_rest.expires_after(kAcceptRest);
+    m_rest.async_wait([this](error_code error) {
+      if (!error) accept();
     });
   }
 
@@ -163,6 +192,7 @@ class Listener::Acceptor {
   Delegate& m_delegate;
   asio::io_context m_io{1};
   tcp::acceptor m_acceptor;
+  asio::steady_timer m_rest{m_io};
   // Each is kept alive by its own pending operations.
   std::map<ConnectionId, std::weak_ptr<Connection>> m_connections;
   ConnectionId m_lastId = 0;

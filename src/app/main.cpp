@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdlib>
 
 #include "BuildSettings.h"
@@ -7,6 +8,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "host/Host.h"
+#include "model/config/ConfigData.h"
 
 int main(int argc, char** argv) {
   CLI::App options("An online idle role-playing game.", "idle-rpg");
@@ -18,9 +20,29 @@ int main(int argc, char** argv) {
       ->type_name("DIR");
   bool verbose = false;
   options.add_flag("--verbose", verbose, "Prints what the game does too, not only what goes wrong");
+  std::string server;
+  options
+      .add_option("--server", server,
+                  "The game server to play on, in place of the one that api.xml names")
+      ->type_name("HOST:PORT")
+      ->check(CLI::Validator(
+          [](const std::string& text) {
+            constexpr int kHighestPort = 65535;
+            const size_t colon = text.rfind(':');
+            const std::string port = colon == std::string::npos ? "" : text.substr(colon + 1);
+            const bool isPort =
+                !port.empty() && port.size() <= 5 &&
+                std::ranges::all_of(port, [](char c) { return c >= '0' && c <= '9'; }) &&
+                std::stoi(port) >= 1 && std::stoi(port) <= kHighestPort;
+            const bool fits =
+                isPort && colon > 0 && text.find_first_of("/?#@ \\") == std::string::npos;
+            return fits ? std::string() : "not a HOST:PORT: " + text;
+          },
+          "HOST:PORT"));
   CLI11_PARSE(options, argc, argv);
   engine::setLogLevel(verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
   if (!dataFolder.empty()) engine::FileUtils::getInstance()->setWritablePath(dataFolder);
+  if (!server.empty()) ConfigData::playAgainst(server);
 
   // As the phone's activity does, the host makes the window before the game starts, so that it
   // carries the game's name from its first frame.

@@ -8,6 +8,7 @@
 #include <openssl/sha.h>
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -17,8 +18,14 @@
 
 class FloodingPeer {
  public:
-  FloodingPeer(std::string answer, std::string message, int count)
-      : m_answer(std::move(answer)), m_message(std::move(message)), m_count(count) {}
+  // A raw answer goes as it is, not as the payload of a frame, for a peer that breaks the protocol.
+  enum class Answer { Framed, Raw };
+
+  FloodingPeer(std::string answer, std::string message, int count, Answer kind = Answer::Framed)
+      : m_answer(std::move(answer)),
+        m_message(std::move(message)),
+        m_count(count),
+        m_answerKind(kind) {}
 
   std::string url() const { return fmt::format("ws://127.0.0.1:{}/", m_peer.port()); }
 
@@ -27,25 +34,28 @@ class FloodingPeer {
 
   // Runs the game's frames, each as long as a frame takes, while the peer pushes, and then a few
   // more; returns the most that the process held meanwhile.
-  Memory playWhilePushing(Memory most = {}) const {
+  Memory playWhilePushing(
+      Memory most = {}, const std::function<void()>& frame = [] {
+        engine::Scheduler::getInstance()->update(0);
+      }) const {
     constexpr auto kFrame = std::chrono::milliseconds(16);
     constexpr auto kLongest = std::chrono::minutes(2);
     constexpr int kFramesAfter = 20;
     const auto start = std::chrono::steady_clock::now();
     while (!m_isDone && std::chrono::steady_clock::now() - start < kLongest) {
-      engine::Scheduler::getInstance()->update(0);
+      frame();
       most = most.atMost(Memory());
       std::this_thread::sleep_for(kFrame);
     }
-    for (int frame = 0; frame < kFramesAfter; ++frame) engine::Scheduler::getInstance()->update(0);
-    return most;
+    for (int after = 0; after < kFramesAfter; ++after) frame();
+    return most.atMost(Memory());
   }
 
  private:
   void serve(int connection) {
     m_connection = connection;
     if (handshake() && receivedAnything()) {
-      if (sendFrame(m_answer)) {
+      if (m_answerKind == Answer::Raw ? sendAll(m_answer) : sendFrame(m_answer)) {
         while (m_pushed < m_count && sendFrame(m_message)) ++m_pushed;
       }
     }
@@ -100,6 +110,7 @@ class FloodingPeer {
   const std::string m_answer;
   const std::string m_message;
   const int m_count;
+  const Answer m_answerKind;
   int m_connection = -1;
   std::atomic<int> m_pushed = 0;
   std::atomic<bool> m_isDone = false;

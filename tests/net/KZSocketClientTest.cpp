@@ -208,6 +208,27 @@ TEST_F(KZSocketClientTest, AnAbandonedConnectionClosesAndFallsSilent) {
                                  "scoket_client_connection_failure"));
 }
 
+// A server that breaks the protocol right after the hello and then neither reads nor closes: the
+// client sends its close and does not wait long for the answer that never comes.
+TEST_F(KZSocketClientTest, AFrameTooLongOrABadCloseCodeEndsTheConnectionAtOnce) {
+  constexpr auto kAtOnce = std::chrono::seconds(3);
+  const std::vector<std::string> breaches = {"\x82\x7f\x80\0\0\0\0\0\0\0"s,  // 2^63 bytes
+                                             "\x88\x02\x03\xe7"s};           // code 999
+  for (const std::string& breach : breaches) {
+    const FloodingPeer server(breach, "", 0, FloodingPeer::Answer::Raw);
+    heard.clear();
+    client.startWebsocket(server.url());
+    const auto start = std::chrono::steady_clock::now();
+    while (std::ranges::count(heard, "scoket_client_connection_failure") == 0 &&
+           std::chrono::steady_clock::now() - start < 2 * kAtOnce) {
+      settle();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kAtOnce) << testing::PrintToString(breach);
+    EXPECT_THAT(heard, testing::Contains("scoket_client_connection_failure").Times(1));
+  }
+}
+
 // A server that answers the login and then pushes messages of 15 MB, more than any reply could be.
 TEST_F(KZSocketClientTest, AFloodOfLongMessagesIsALostConnection) {
   constexpr size_t kFloodBody = size_t{15} << 20;

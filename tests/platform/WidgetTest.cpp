@@ -227,4 +227,34 @@ TEST_F(WidgetTest, AFieldKeepsTheSizeOfALongTextAndShowsTheEndBeingTyped) {
   EXPECT_NEAR(label.getWorldBox().minX(), room.minX(), 0.5) << "once typed, its beginning";
 }
 
+// A name a little longer than the box gets smaller and stays whole, typed or not, with the caret
+// just after its last letter.
+TEST_F(WidgetTest, AFieldShrinksATextThatNearlyFitsAndTheCaretFollowsIt) {
+  TextField* field = scene()->addCentered(make<TextField>(Size(400, 80)));
+  field->setAlignment(HAlign::Center);
+  field->setTextStyle({.size = 48, .color = {kRed.r, kRed.g, kRed.b, 255}});
+  const Node& window = *field->getChildren().front();
+  const auto& label = dynamic_cast<const Label&>(*window.getChildren().front());
+  const Rect room = window.getWorldBox();
+  touch(field->getWorldCenter());
+  m_input.getTextFocus()->onTextInput("MwangiWamwangiW");
+  const float natural = make<Label>(field->getString(), label.getStyle())->getTextSize().width;
+  ASSERT_GT(natural, room.size.width);
+
+  const auto expectWhole = [&](const char* when) {
+    EXPECT_GE(label.getWorldBox().minX(), room.minX() - 0.5) << when;
+    EXPECT_LE(label.getWorldBox().maxX(), room.maxX() + 0.5) << when;
+  };
+  expectWhole("while typed");
+  const float end =
+      room.minX() + (room.size.width + label.getTextSize().width * label.getScale()) / 2;
+  const float middle = room.minY() + room.size.height / 2;
+  EXPECT_EQ(colorAt({end + 2, middle}), kRed) << "the caret";
+  EXPECT_NE(colorAt({end + 12, middle}), kRed);
+
+  touch(field->getWorldBox().origin - Vec2(10, 10));
+  ASSERT_FALSE(m_input.getTextFocus());
+  expectWhole("once typed");
+}
+
 }  // namespace

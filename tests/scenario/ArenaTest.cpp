@@ -26,6 +26,19 @@ class ArenaTest : public ScenarioTest {
   }
 };
 
+// The arena's figure is its team's power, the top bar's, whatever raised it meanwhile.
+TEST_F(ArenaTest, TheTeamsPowerFollowsItsHeroesLevels) {
+  loginVeteran();
+  open();
+  expect("Score_Index2", std::to_string(KZPlayer::getInstance()->getPlayerFight()));
+  const int before = KZPlayer::getInstance()->getPlayerFight();
+  KZPlayer::getInstance()->onUpdateHeroLVExp(
+      KZPlayer::getInstance()->getPlayerInfo()->hero_ids.front(), 10'000);
+  step(2);
+  ASSERT_GT(KZPlayer::getInstance()->getPlayerFight(), before);
+  expect("Score_Index2", std::to_string(KZPlayer::getInstance()->getPlayerFight()));
+}
+
 TEST_F(ArenaTest, TheLastChallengeIsFoughtAndThePrizeClaimedOnce) {
   loginVeteran();
   editRole([](server::Role& role) {

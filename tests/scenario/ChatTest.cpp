@@ -2,22 +2,24 @@
 #include "engine/audio/Audio.h"
 #include "kit/voice/YVPlatform.h"
 #include "protocol/GameProtocol.pb.h"
+#include "tests/net/FloodingPeer.h"
 #include "tests/scenario/ScenarioTest.h"
 #include "tests/scenario/SecondPlayer.h"
 #include "tests/support/Looks.h"
+#include "voice/Relay.pb.h"
 
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 class ChatTest : public ScenarioTest {
  protected:
   void SetUp() override { loginVeteran(); }
 
   static KZChatController& chat() { return *runningScene()->find<KZChatController>("ctr_chat_kz"); }
-  static kit::YVToolManager& tools() {
-    return kit::YVPlatform::getSingletonPtr()->getToolManager();
-  }
+  static kit::YVPlatform& kit() { return *kit::YVPlatform::getSingletonPtr(); }
+  static kit::YVToolManager& tools() { return kit().getToolManager(); }
 
   void say(const std::string& words) {
     tap("Chat_EditBox");
@@ -37,6 +39,15 @@ class ChatTest : public ScenarioTest {
     payload.set_head_icon(head);
     payload.set_chat(words);
     chat().onChannelChatListern({.senderId = "someone", .text = payload.SerializeAsString()});
+  }
+
+  // The lines that the list shows now.
+  std::set<const Node*> shownLines() {
+    std::set<const Node*> lines;
+    for (int i = 0; shows(fmt::format("chat_tableview_item[{}]", i)); ++i) {
+      lines.insert(&node(fmt::format("chat_tableview_item[{}]", i)));
+    }
+    return lines;
   }
 };
 
@@ -99,6 +110,67 @@ TEST_F(ChatTest, KeepsTheNewestFiftyLinesWithTheirVoicesWhileClosed) {
   tap("Chat_Button");
   tapOver("kz_chat_tem_audio");
   untilTrue([] { return tools().isPlaying(); });
+}
+
+TEST_F(ChatTest, ANewLineIsBuiltAloneAndTheOldestGoesPastFifty) {
+  tap("Chat_Button");
+  for (int i = 0; i < 50; ++i) receive(1, fmt::format("line {}", i));
+  step();
+  const std::set<const Node*> before = shownLines();
+  ASSERT_GT(before.size(), 2);
+
+  receive(1, "line 50");
+  step();
+  untilText("line 50");
+  std::vector<const Node*> kept;
+  std::ranges::set_intersection(before, shownLines(), std::back_inserter(kept));
+  EXPECT_EQ(kept.size(), before.size() - 1);
+  EXPECT_EQ(chat().getAchItem(), 50);
+
+  for (int i = 0; i < 40; ++i) drag("LIstInfomation_Panel", {0, -1000});
+  const std::string oldest = text("LIstInfomation_Panel");
+  EXPECT_THAT(oldest, HasSubstr("line 1 08"));
+  EXPECT_THAT(oldest, Not(HasSubstr("line 0")));
+}
+
+// A relay that lets the player in and then pushes lines of 640 KB: each fits in what the kit takes
+// from its relay at once, for a voice, but is far longer than any line that a relay passes on.
+TEST_F(ChatTest, AFloodOfLongLinesFromTheRelayIsDroppedWhereItArrives) {
+  constexpr int kLineCount = 4;
+  relay::Report welcome;
+  welcome.set_logged_in(true);
+  gameproto::ReqChat payload;
+  payload.set_channel(1);
+  payload.set_chat(std::string(size_t{640} << 10, 'x'));
+  relay::Report line;
+  line.mutable_line()->set_channel(1);
+  line.mutable_line()->set_text(payload.SerializeAsString());
+  const FloodingPeer relay(welcome.SerializeAsString(), line.SerializeAsString(), kLineCount);
+
+  tap("Chat_Button");
+  receive(1, "before the flood");
+  untilText("before the flood");
+  const Memory before;
+  kit().getConfigManager().setConfig(kit::ConfigType::RelayAddress, relay.url());
+  kit().getPlayerManager().cpLogin("7", "7");
+  double longest = 0;
+  const Memory most = relay.playWhilePushing(before, [&] {
+    const auto start = std::chrono::steady_clock::now();
+    step();
+    longest = std::max(
+        longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  });
+  const Memory after;
+  fmt::print(
+      "pushed {} of {}; resident {} MB before, {} MB at most, {} MB after; longest frame {:.3f} "
+      "s\n",
+      relay.pushed(), kLineCount, before.residentMegabytes(), most.residentMegabytes(),
+      after.residentMegabytes(), longest);
+
+  EXPECT_EQ(relay.pushed(), kLineCount);
+  EXPECT_EQ(chat().getAchItem(), 1);
+  EXPECT_LT(most.heapMegabytes() - before.heapMegabytes(), 20);
+  EXPECT_LT(longest, 0.5);
 }
 
 TEST_F(ChatTest, ShowsOddLinesPlainlyAndEachInItsOwnTab) {

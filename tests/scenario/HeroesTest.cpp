@@ -116,6 +116,22 @@ TEST_F(HeroesTest, ADrawnHeroJoinsTheTeamAndTheNextIdleFight) {
   expectServerAgrees();
 }
 
+// Levels that the idle fight's experience brings reach the open line-up, as they reach the top bar.
+TEST_F(HeroesTest, LevelsGainedWhileTheTeamIsOpenShowInItsHeroesAndItsPower) {
+  tap("Team_Bg");
+  const int level = rowan().getLv();
+  const int power = player()->getPlayerFight();
+  EXPECT_EQ(text("Node_BattleFightVal"), std::to_string(power));
+  player()->onUpdateHeroLVExp(kRowan, 10'000);
+  step(2);
+  ASSERT_GT(rowan().getLv(), level);
+  EXPECT_EQ(text("Node_BattleFightVal"), std::to_string(player()->getPlayerFight()));
+  const auto place = std::ranges::find(team(), kRowan) - team().begin();
+  ASSERT_LT(place, team().size());
+  EXPECT_THAT(text(fmt::format("HeroTeam_Panel/KZHeroGallerySlotView[{}]", place)),
+              testing::HasSubstr(fmt::format("Lv{}", rowan().getLv())));
+}
+
 TEST_F(HeroesTest, TheEditorSendsOnlyAChangedTeamAndClosesItsGaps) {
   tap("Team_Bg");
   tap("HeroEditor_Button");

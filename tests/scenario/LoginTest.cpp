@@ -337,15 +337,23 @@ TEST_F(Login, AnUnreadableServerListEndsTheGame) {
   EXPECT_TRUE(Director::getInstance()->hasEnded());
 }
 
-TEST_F(Login, AServerListTooLongToReadIsNone) {
+// A list too long to read is none. What failed is named, and the list is asked for again on OK.
+TEST_F(Login, AServerListThatFailsIsNamedAndCanBeAskedForAgain) {
   server().overrideHttp(
       "/servers/",
       {fmt::format(R"(<list><s a="1" b="Far" c="1"><g x="1" y="{}" z="0"/></s></list><!--{}-->)",
                    server().gatewayUrl(), std::string(kMostServiceReplyBytes, ' '))});
-  until("UpdateResPanel");
-  wait(5);
+  untilText(language("loginServerListFailed") + " " + language("loginNoAnswer"));
   EXPECT_TRUE(shows("UpdateResPanel"));
   EXPECT_FALSE(shows("view_placard_kz"));
+
+  server().overrideHttp("/servers/", server::HttpReply::notFound());
+  tap("BoxOK_Button");
+  untilText("The server answered with status 404.");
+  server().stopOverriding("/servers/");
+  tap("BoxOK_Button");
+  until("view_placard_kz");
+  EXPECT_FALSE(shows("BoxOK_Button"));
 }
 
 // None of them could lead to the player's role, nor would the last fit into a frame. Each is kept

@@ -45,22 +45,29 @@ TEST_F(RankingsTest, ABadReplyLeavesTheScreenUsable) {
   const std::string twoWinners = R"({"1": {"rank": [{"role_name": "a"}, {"role_name": "b"}]}})";
   const std::string tooLong = twoWinners.substr(0, twoWinners.size() - 1) + R"(, "pad": ")" +
                               std::string(kMostServiceReplyBytes, ' ') + R"("})";
-  const std::pair<server::HttpReply, int> repliesAndWinners[] = {
-      {server::HttpReply::notFound(), 0},
-      {{""}, 0},
-      {{"<html>"}, 0},
-      {{"[1, 2]"}, 0},
-      {{R"({"1": {"rank": 7}, "3": []})"}, 0},
-      {{tooLong}, 0},
-      {{R"({"1": {"rank": [7, {"role_name": 1, "role_head_icon": "../image/splash"}]}})"}, 2},
-      {server::HttpReply::notFound(), 2},
+  // A list that could not be read says so, and one held from before is shown all the same.
+  struct Case {
+    server::HttpReply reply;
+    int winners;
+    const char* emptyText;
+  };
+  const Case cases[] = {
+      {server::HttpReply::notFound(), 0, "rankUnread"},
+      {{""}, 0, "rankUnread"},
+      {{"<html>"}, 0, "rankUnread"},
+      {{"[1, 2]"}, 0, "rankEmpty"},
+      {{R"({"1": {"rank": 7}, "3": []})"}, 0, "rankEmpty"},
+      {{tooLong}, 0, "rankUnread"},
+      {{R"({"1": {"rank": [7, {"role_name": 1, "role_head_icon": "../image/splash"}]}})"}, 2, ""},
+      {server::HttpReply::notFound(), 2, ""},
   };
   loginVeteran();
-  for (const auto& [reply, winners] : repliesAndWinners) {
+  for (const auto& [reply, winners, emptyText] : cases) {
     SCOPED_TRACE(reply.body.substr(0, 80));
     server().overrideHttp("/rankings/", reply);
     open();
     EXPECT_EQ(shows("Text_RankDataNull"), winners == 0);
+    if (winners == 0) EXPECT_EQ(text("Text_RankDataNull"), language(emptyText));
     EXPECT_EQ(shows("Panel_RankShow2"), winners == 2);
     EXPECT_FALSE(shows("Panel_RankShow3"));
     tap("Button_RankRight");

@@ -215,11 +215,16 @@ TEST_F(Update, RefusingItEndsTheGame) {
   EXPECT_TRUE(Director::getInstance()->hasEnded());
 }
 
-TEST_F(Update, WithoutTheServiceThePlayerIsToldAndStaysOnTheUpdatePanel) {
+TEST_F(Update, WithoutTheServiceThePlayerIsToldWhatFailedAndCanTryAgain) {
   game().stopServer();
   until("UpdateResPanel");
   untilTip("net_error_msg_1");
+  untilText(language("loginVersionCheckFailed") + " " + language("loginNoAnswer"));
   EXPECT_FALSE(shows("Ok_Button"));
+
+  game().startServer();
+  tap(kBoxOk);
+  until("view_placard_kz");
 }
 
 // A returning player's own files, and a version service that misbehaves in one way.

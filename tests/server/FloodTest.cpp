@@ -1,11 +1,14 @@
 // A client that sends request after request and reads none of the replies must neither keep the
 // server from the other players nor fill its memory.
+#include <sys/resource.h>
 #include <sys/socket.h>
 
 #include <atomic>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/websocket.hpp>
+#include <filesystem>
+#include <set>
 #include <thread>
 
 #include "protocol/PackFlag.h"
@@ -19,6 +22,7 @@ namespace asio = boost::asio;
 namespace beast = boost::beast;
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
+using boost::system::error_code;
 
 std::string requestFrame(MsgType type, const std::string& body = {}) {
   MsgPackage envelope;
@@ -173,6 +177,90 @@ TEST(FloodTest, AClientThatNeverReadsHoldsUpNoOtherPlayerAndFillsNoMemory) {
   testing::Test::RecordProperty("flood_requests_sent", std::to_string(flooded));
   EXPECT_LT(slowest, kPromptSeconds);
   EXPECT_LT(heap.bytes() - heapBefore, kBoundedBytes) << grownMegabytes << " MB";
+}
+
+double cpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](timeval time) { return time.tv_sec + time.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The limit on descriptors under which exactly `free` numbers are not in use, the one that reads
+// the folder not counted.
+rlim_t limitLeaving(int free) {
+  std::set<int> used;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    if (!std::filesystem::read_symlink(entry.path()).string().ends_with("/fd")) {
+      used.insert(std::stoi(entry.path().filename().string()));
+    }
+  }
+  int limit = 0;
+  for (; free > 0 || used.contains(limit); ++limit) free -= used.contains(limit) ? 0 : 1;
+  return limit;
+}
+
+// The server may accept two sockets more, and three are held against it: one silent, one that
+// drips a header that never ends, one that waits its turn. A player comes after them.
+TEST(FloodTest, SpentDescriptorsCostNoCpuAndHeldSocketsKeepNoPlayerOut) {
+  constexpr auto kPatience = std::chrono::milliseconds(10);
+  constexpr double kMostBusy = 0.2;  // of each second
+  constexpr double kMostSecondsToGetIn = 8;
+  constexpr auto kDrip = std::chrono::milliseconds(100);
+  GameServer server({});
+  const asio::ip::tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), server.port());
+  asio::io_context io;
+  beast::websocket::stream<asio::ip::tcp::socket> player(io);
+  player.next_layer().open(asio::ip::tcp::v4());
+
+  rlimit usual{};
+  getrlimit(RLIMIT_NOFILE, &usual);
+  constexpr int kHeld = 3;
+  rlimit tight = usual;
+  tight.rlim_cur = limitLeaving(kHeld + 2);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
+  std::vector<asio::ip::tcp::socket> held;
+  for (int i = 0; i < kHeld; ++i) held.emplace_back(io).connect(endpoint);
+  player.next_layer().connect(endpoint);
+  std::atomic<bool> inside = false;
+  std::thread playing([&] {
+    error_code error;
+    player.handshake("127.0.0.1", "/", error);
+    inside = !error;
+  });
+
+  held[1].non_blocking(true);
+  error_code ignored;
+  asio::write(held[1], asio::buffer(std::string_view("GET / HTTP/1.1\r\nX-Long: ")), ignored);
+
+  const Clock::time_point start = Clock::now();
+  const double cpuAtStart = cpuSeconds();
+  double busyFirstSecond = -1;
+  for (Clock::time_point dripped = start;
+       !inside && Clock::now() - start < Seconds(kMostSecondsToGetIn);) {
+    server.poll(kPatience);
+    if (Clock::now() - dripped >= kDrip) {
+      asio::write(held[1], asio::buffer(std::string_view("x")), ignored);
+      dripped = Clock::now();
+    }
+    if (busyFirstSecond < 0 && Clock::now() - start >= Seconds(1)) {
+      busyFirstSecond = cpuSeconds() - cpuAtStart;
+    }
+  }
+  const double waited = Seconds(Clock::now() - start).count();
+  setrlimit(RLIMIT_NOFILE, &usual);
+  if (!inside) player.next_layer().close(ignored);
+  playing.join();
+
+  testing::Test::RecordProperty("cpu_seconds_in_first_second", std::to_string(busyFirstSecond));
+  testing::Test::RecordProperty("seconds_to_get_in", std::to_string(waited));
+  EXPECT_GE(busyFirstSecond, 0);
+  EXPECT_LT(busyFirstSecond, kMostBusy);
+  EXPECT_TRUE(inside) << "after " << waited << " s";
+  char byte = 0;
+  error_code dropped;
+  held[1].read_some(asio::buffer(&byte, 1), dropped);
+  EXPECT_TRUE(dropped && dropped != asio::error::would_block) << dropped.message();
 }
 
 }  // namespace

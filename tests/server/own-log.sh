@@ -21,12 +21,19 @@ port=${port%%;*}
 grep -qxF "[info] Local server listening on 127.0.0.1:$port" "$folder/server.log" ||
   fail "Its log holds: $(cat "$folder/server.log")"
 
-# A second server on that port cannot start, and says so where the player sees it, leaving the
+# A second server on that folder cannot start, and says so where the player sees it, leaving the
 # first one's log as it was.
 before=$(cat "$folder/server.log")
-second=$("$server" --port "$port" --data-dir "$folder" 2>&1 >/dev/null)
-(($? == 1)) || fail "A second server on port $port did not fail."
-[[ $second == "idle-rpg-server: "* ]] || fail "The second server said: $second"
+second=$(timeout 20 "$server" --port 0 --data-dir "$folder" 2>&1 >/dev/null)
+(($? == 1)) || fail "A second server on $folder did not fail."
+[[ $second == "idle-rpg-server: the game already runs with the data folder $folder" ]] ||
+  fail "The second server said: $second"
 [[ $(cat "$folder/server.log") == "$before" ]] || fail "The second server wrote the first's log."
+
+# Nor can one start on that port, and a new folder that it was given is left as it was: not there.
+third=$(timeout 20 "$server" --port "$port" --data-dir "$folder/new" 2>&1 >/dev/null)
+(($? == 1)) || fail "A server on port $port did not fail."
+[[ $third == "idle-rpg-server: cannot listen on 127.0.0.1:$port: "* ]] || fail "It said: $third"
+[[ ! -e $folder/new ]] || fail "The failed start left $(ls -A "$folder/new")."
 [[ ! -s $folder/terminal ]] || fail "The first server wrote to the terminal: $(cat "$folder/terminal")"
-echo "The server greeted with \"$greeting\"; the second one said \"$second\"."
+echo "The server greeted with \"$greeting\"; the second one said \"$second\", the third \"$third\"."

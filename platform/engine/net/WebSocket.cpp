@@ -23,6 +23,9 @@ using asio::ip::tcp;
 using beast::error_code;
 
 constexpr std::chrono::seconds kConnectTimeout{15};
+// A connection that ends, by either side or for a broken rule, waits this long for the peer's
+// close.
+constexpr std::chrono::seconds kClosingPatience{1};
 // A peer that sends without pause is heard this far a frame, so that the game goes on meanwhile.
 constexpr int kMostMessagesAPoll = 32;
 constexpr int kHighestPort = 65535;
@@ -89,6 +92,7 @@ class WebSocket::Link {
     m_messagesThisPoll = 0;
     if (std::exchange(m_isReadHeld, false) && m_state == State::Open) read();
     m_io.poll();
+    if (m_state == State::Open && !m_isClosing && !isStreamOpen()) awaitClose();
     return std::exchange(m_reports, {});
   }
 
@@ -106,6 +110,22 @@ class WebSocket::Link {
   tcp::socket& socket() {
     return std::visit([](auto& ws) -> tcp::socket& { return beast::get_lowest_layer(ws); },
                       m_stream);
+  }
+
+  bool isStreamOpen() const {
+    return std::visit([](const auto& ws) { return ws.is_open(); }, m_stream);
+  }
+
+  // The stream has begun to close, for a close from the peer or a rule that the peer broke, and
+  // waits for the peer to end the connection; one that never does would hold it open for good.
+  void awaitClose() {
+    m_isClosing = true;
+    m_deadline.expires_after(kClosingPatience);
+    m_deadline.async_wait([this](error_code error) {
+      if (error || m_state != State::Open) return;
+      m_isCloseOverdue = true;
+      socket().close(error);
+    });
   }
 
   void useTls() {
@@ -209,6 +229,7 @@ class WebSocket::Link {
 
   void end(error_code error) {
     if (m_state == State::Ended) return;
+    if (m_isCloseOverdue) error = asio::error::timed_out;
     if (error == beast::websocket::error::closed) {
       m_state = State::Ended;
       m_reports.emplace_back([](Delegate& delegate, WebSocket* owner) { delegate.onClose(owner); });
@@ -230,6 +251,8 @@ class WebSocket::Link {
   size_t m_mostMessageBytes;
   int m_messagesThisPoll = 0;
   bool m_isReadHeld = false;
+  bool m_isClosing = false;
+  bool m_isCloseOverdue = false;
   State m_state = State::Connecting;
   std::vector<Report> m_reports;
   beast::flat_buffer m_incoming;

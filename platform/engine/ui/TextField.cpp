@@ -12,6 +12,8 @@ constexpr float kPadding = 20;
 constexpr float kCaretWidth = 4;
 constexpr float kBlinkSeconds = 1;
 constexpr uint8_t kPlaceholderOpacity = 140;
+// A typed text gets no smaller than this to fit; past it, it runs beyond the box.
+constexpr float kSmallestTypedScale = 0.5f;
 
 bool startsCharacter(char byte) { return (byte & 0xC0) != 0x80; }
 
@@ -144,28 +146,37 @@ void TextField::refresh() {
 
 void TextField::scrollText() {
   const Size window = m_window->getContentSize();
-  // A placeholder may shrink to fit; what is typed keeps its size and runs past the window.
+  // A placeholder shrinks to fit, and so does what is typed, as far as it stays legible: past that
+  // it runs beyond the window, which shows its end while it is typed.
   float width = window.width;
+  float scale = 1;
   if (!m_text.empty() || !m_composition.empty()) {
     m_label->setContentSize({0, window.height});
-    width = std::max(width, m_label->getContentSize().width);
+    const float natural = m_label->getContentSize().width;
+    if (natural > window.width) scale = std::max(window.width / natural, kSmallestTypedScale);
+    width = std::max(window.width / scale, natural);
   }
-  m_label->setContentSize({width, window.height});
-  const float left = hasFocus() ? window.width - width : 0;
-  m_label->setPosition({left + width / 2, window.height / 2});
+  m_label->setScale(scale);
+  m_label->setContentSize({width, window.height / scale});
+  const float shown = width * scale;
+  const float left = hasFocus() ? window.width - shown : 0;
+  m_label->setPosition({left + shown / 2, window.height / 2});
 }
 
 void TextField::draw(Renderer& renderer, const DrawState& state) {
   Widget::draw(renderer, state);
   if (!hasFocus() || std::fmod(m_secondsSinceChange, kBlinkSeconds) > kBlinkSeconds / 2) return;
 
-  const Size box = m_label->getContentSize();
-  const TextStyle& style = m_label->getStyle();
+  // The caret stands where the next character goes, at the size the text is shown.
+  const float scale = m_label->getScale();
+  const Size box = m_label->getContentSize() * scale;
+  const float height = m_label->getStyle().size * scale;
   const float lineStart = box.width * static_cast<float>(m_label->getFormat().horizontal) / 2;
-  const float x = m_text.empty() && m_composition.empty() ? lineStart : m_label->getTextEnd().x;
+  const bool isEmpty = m_text.empty() && m_composition.empty();
+  const float x = isEmpty ? lineStart : m_label->getTextEnd().x * scale;
   const float left = m_label->getPositionX() - box.width / 2;
-  renderer.fillRect({kPadding + left + x, (box.height - style.size) / 2, kCaretWidth, style.size},
-                    style.color, state);
+  renderer.fillRect({kPadding + left + x, (box.height - height) / 2, kCaretWidth, height},
+                    m_label->getStyle().color, state);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
-// A box for one line of typed text. A tap gives it the keyboard. A text longer than the box keeps
-// its size: the box shows its end while it is typed, its beginning otherwise.
+// A box for one line of typed text. A tap gives it the keyboard. A text longer than the box gets
+// smaller to fit, down to half its size; longer still, the box shows its end while it is typed, its
+// beginning otherwise.
 #pragma once
 
 #include "engine/scene/Input.h"
@@ -46,7 +47,8 @@ class TextField : public Widget, private TextReceiver {
   bool hasFocus() const { return Input::getInstance()->getTextFocus() == this; }
   void dropFocus();
   void refresh();
-  // Places the label in the window, so that the end of a long text shows while it is typed.
+  // Sizes and places the label in the window, so that the end of a long text shows while it is
+  // typed.
   void scrollText();
 
   RefPtr<Layout> m_window;  // clips the text to the room inside the padding

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
 #include "voice/Relay.pb.h"
 
@@ -45,7 +46,13 @@ void YVPlatform::deliver(const relay::Report& report) {
     m_login.report(&YVCPLoginListern::onCPLoginListern, result);
     m_channelLogin.report(&YVChannalloginListern::onChannalloginListern, result);
   } else if (report.has_line()) {
-    m_lines.report(&YVChannelChatListern::onChannelChatListern, toMessage(report.line()));
+    // A relay passes on nothing longer than its own limit; a longer line is not one of its own.
+    const relay::Line& line = report.line();
+    if (line.text().size() + line.expand().size() > relay::kMostTextBytes) {
+      return engine::logWarning("voice kit: dropped a line of {} bytes from the relay",
+                                line.text().size() + line.expand().size());
+    }
+    m_lines.report(&YVChannelChatListern::onChannelChatListern, toMessage(line));
   } else if (report.has_voice()) {
     m_tools.onDownloaded(report.voice().id(), report.voice().sound());
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "controller/hero/KZHeroInfoController.h"
+#include "model/player/PlayerEvents.h"
 #include "other/KZGuideSystem.h"
 #include "protocol/GameProtocol.pb.h"
 #include "view/hero/KZHeroEmbattleView.h"
@@ -59,6 +60,9 @@ KZHeroEmbattleController::KZHeroEmbattleController() {
   }
   listen("hero_battle_fight_refresh_event", [this] { showPower(); });
   listen(kTalentEvent, [this] { redrawPlaces(); });
+  // The idle fight's experience raises levels while the screen is open; the level is written once
+  // the event has been heard.
+  listen(kHeroLevelUpEvent, [this] { scheduleOnce("levels", 0, [this] { redrawHeroes(); }); });
 }
 
 bool KZHeroEmbattleController::init(Size size) {
@@ -81,6 +85,10 @@ bool KZHeroEmbattleController::init(Size size) {
   }
   m_view->setHeroEmbattle(m_places);
   showPower();
+  // As the top bar does: the team's power changes with levels and gear on other screens too.
+  schedule("power", 0, [this](float) {
+    if (player()->getPlayerFight() != m_shownPower) showPower();
+  });
   return true;
 }
 
@@ -133,7 +141,8 @@ void KZHeroEmbattleController::redrawHeroes() {
 }
 
 void KZHeroEmbattleController::showPower() {
-  m_view->setBattleFightVal(player()->getPlayerFight());
+  m_shownPower = player()->getPlayerFight();
+  m_view->setBattleFightVal(m_shownPower);
 }
 
 void KZHeroEmbattleController::setMode(Mode mode) {

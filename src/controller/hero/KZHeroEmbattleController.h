@@ -61,5 +61,6 @@ class KZHeroEmbattleController : public Node,
   std::array<KZHeroGallerySlotView*, kTeamPlaces> m_places{};
   Gallery m_gallery;
   int m_openPlaces = 1;
+  int m_shownPower = 0;
   Mode m_mode = Mode::Normal;
 };

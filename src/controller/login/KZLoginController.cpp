@@ -49,6 +49,18 @@ void tellSetAside(const std::string& key, const std::string& aside) {
                                 });
 }
 
+// Says which service failed and how, and asks it again on OK; closing the box ends the game.
+void offerRetry(const std::string& whatKey, int status, const std::function<void()>& retry) {
+  const std::string how =
+      status == 0 ? language("loginNoAnswer") : language("loginBadAnswer", status);
+  KZConfirmationBoxView::create(language("PopupViewTitle1"),
+                                language("loginServiceFailed", language(whatKey), how),
+                                [retry](bool accepted, Node*) {
+                                  if (!accepted) return endApplication();
+                                  retry();
+                                });
+}
+
 std::string randomName() {
   std::string name;
   for (int part = 0; part < kPartsOfAName; ++part) {
@@ -138,8 +150,12 @@ void KZLoginController::onEnterTransitionDidFinish() {
 // --- The version ---
 
 void KZLoginController::onRequestCheckVersion() {
-  m_versionUpdate->onCheckVersion(config()->getApi("version_check_api"),
-                                  [this](const _DOWNLOAD_INFO& info) { onVersionChecked(info); });
+  m_versionUpdate->onCheckVersion(
+      config()->getApi("version_check_api"),
+      [this](const _DOWNLOAD_INFO& info) { onVersionChecked(info); },
+      [this](int status) {
+        offerRetry("loginVersionCheckFailed", status, [this] { onRequestCheckVersion(); });
+      });
 }
 
 void KZLoginController::onVersionChecked(const _DOWNLOAD_INFO& info) {
@@ -163,7 +179,10 @@ void KZLoginController::onRequestSeverList() {
   m_view->onUpdateVersion(m_versionUpdate->getVersion());
   FileUtils::getInstance()->clearPathCache();
   if (!localXmlParse()) m_view->onLoadConfigFail();
+  fetchServerList();
+}
 
+void KZLoginController::fetchServerList() {
   const std::string url = substitute(config()->getApi("server_list_api"), "android", channelId());
   HttpClient::getInstance()->get(
       this, url, kServiceReplyLimits,
@@ -173,7 +192,9 @@ void KZLoginController::onRequestSeverList() {
 bool KZLoginController::localXmlParse() { return config()->loadAllTables(); }
 
 void KZLoginController::onResponseHttpRequest(const HttpResponse& response) {
-  if (!response.succeeded()) return;
+  if (!response.succeeded()) {
+    return offerRetry("loginServerListFailed", response.status, [this] { fetchServerList(); });
+  }
   const auto servers = parseServerList(response.body);
   model().servers = servers.value_or(std::vector{s_SERVER_INFO()});
   if (model().servers.empty()) return;

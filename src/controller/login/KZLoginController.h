@@ -34,6 +34,7 @@ class KZLoginController : public Scene, private KZLoginViewDelegate {
 
   void onRequestSeverList();
   bool localXmlParse();
+  void fetchServerList();
   void onResponseHttpRequest(const HttpResponse& response);
   void createServerSelectList();
   void judgeDefaultServer(int index);

@@ -17,8 +17,18 @@ bool KZPVPController::init() {
   m_view->setonButtonListener();
   m_panel = m_view->getVisiblePanel();
   listenToReplies();
+  // The team's power is the top bar's, and changes with its heroes' levels and gear meanwhile.
+  m_shownPower = player()->getPlayerFight();
+  schedule("power", 0, [this](float) {
+    if (player()->getPlayerFight() != m_shownPower) showTeam();
+  });
   sendAndWait(Msg_Sync_Arena_Info_Req);
   return true;
+}
+
+void KZPVPController::showTeam() {
+  m_shownPower = player()->getPlayerFight();
+  m_view->setHeroEmbattle();
 }
 
 void KZPVPController::listenToReplies() {
@@ -32,7 +42,7 @@ void KZPVPController::listenToReplies() {
   listen("arena_challenge_faild_event", refusal("serverError1"));
   listen("get_arena_reward_success_event", [this] { onPrizeClaimed(); });
   listen("get_arena_reward_fail_event", refusal());
-  listen("update_team_suc_event", [this] { m_view->setHeroEmbattle(); });
+  listen("update_team_suc_event", [this] { showTeam(); });
 }
 
 void KZPVPController::showStanding() {

@@ -15,6 +15,7 @@ class KZPVPController : public Node, KZPVPViewDelegate {
  private:
   void listenToReplies();
   void showStanding();
+  void showTeam();
 
   void setPVPFighting() override;
   void setEditArmy() override;
@@ -30,4 +31,5 @@ class KZPVPController : public Node, KZPVPViewDelegate {
   KZPVPView* m_view = nullptr;
   Node* m_panel = nullptr;
   WeakPtr<KZPVPListView> m_rewardList;
+  int m_shownPower = 0;
 };

@@ -65,7 +65,7 @@ void KZRankController::onExit() {
 
 void KZRankController::on_GetRankData_Res(const HttpResponse& response) {
   if (!std::exchange(m_fetching, false)) return;
-  if (response.succeeded()) config()->setRankData(response.body);
+  m_unread = !(response.succeeded() && config()->setRankData(response.body));
   onChangeRankClass();
   hideWait();
 }
@@ -76,6 +76,8 @@ void KZRankController::onChangeRankClass() {
   m_view->setRankClassArrow(m_kind);
   m_table->reloadData();
   m_view->setRankNullView(m_entries.empty());
+  // A list held from before is shown all the same; an empty one must not pass for nobody ranked.
+  m_view->setRankNullText(language(m_unread ? "rankUnread" : "rankEmpty"));
   m_view->setRankMyView(!m_entries.empty());
   showPodium();
   showOwnPlace();

@@ -47,4 +47,5 @@ class KZRankController : public Node, KZRankDelegate {
   _RANKING_TYPE::Enum m_kind = _RANKING_TYPE::Fighting;
   std::vector<_RANK_DATA_STRUCT> m_entries;  // of that kind, best first
   bool m_fetching = false;
+  bool m_unread = false;  // the last request failed
 };

@@ -147,11 +147,13 @@ void KZChatController::onChannalloginListern(const kit::YVResult& result) {
 }
 
 void KZChatController::onChannelChatListern(const kit::YVMessage& message) {
-  store(message);
-  m_view ? refresh() : dispatchEvent("chat_have_new_event");
+  const bool shown = store(message) == m_tab;
+  if (!m_view) return dispatchEvent("chat_have_new_event");
+  // The lines already shown stay as they are.
+  if (shown && m_list) m_list->showNewLine();
 }
 
-void KZChatController::store(const kit::YVMessage& message) {
+std::optional<CHATITEMPANEL> KZChatController::store(const kit::YVMessage& message) {
   const bool isVoice = message.type == kit::YVMessageType::Voice;
   // The kit carries other kinds of message too, which are no chat lines.
   if (!isVoice && message.type != kit::YVMessageType::Text) return;
@@ -159,7 +161,7 @@ void KZChatController::store(const kit::YVMessage& message) {
   gameproto::ReqChat payload;
   payload.ParseFromString(isVoice ? message.expand : message.text);
   const auto tab = static_cast<CHATITEMPANEL>(payload.channel());
-  if (tab < CHATITEMPANEL::World || tab > CHATITEMPANEL::System) return;
+  if (tab < CHATITEMPANEL::World || tab > CHATITEMPANEL::System) return {};
 
   const _PLAYER_CHAT_INFO info{
       .is_self = message.senderId == voiceKit().getPlayerManager().getLoginUserInfo().userId,
@@ -172,6 +174,7 @@ void KZChatController::store(const kit::YVMessage& message) {
   std::deque<Line>& lines = m_lines[tab];
   lines.push_back({info, message.voice});
   if (lines.size() > kLinesKept) lines.pop_front();
+  return tab;
 }
 
 void KZChatController::playerAudio(int index) {

@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 
 #include "kit/voice/YVListern.h"
 #include "model/player/SocialInfo.h"
@@ -52,7 +53,8 @@ class KZChatController : public Node,
 
   unsigned channel() const { return static_cast<unsigned>(m_tab); }
   std::string payloadFor(std::string text) const;
-  void store(const kit::YVMessage& message);
+  // The tab that keeps it, if any.
+  std::optional<CHATITEMPANEL> store(const kit::YVMessage& message);
   void stopRecording(bool send);
   void refresh();
 

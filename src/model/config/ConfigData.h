@@ -46,6 +46,8 @@ class ConfigData {
   bool readScreenLibConfig();
 
   std::string getApi(const std::string& key);
+  // Every address then leads to the server at HOST:PORT, in place of the one that api.xml names.
+  static void playAgainst(std::string authority);
   // Empty for a key that the table lacks, which is reported.
   const char* getLanguage(const std::string& key) const;
   bool onCheckScreenChar(const std::string& text) const;
@@ -264,7 +266,8 @@ class ConfigData {
 
   // The ranking service's last reply (ConfigRankings.cpp)
 
-  void setRankData(const std::string& reply);
+  // False for a reply that is not JSON, which leaves no lists.
+  bool setRankData(const std::string& reply);
   void getRankListData(_RANKING_TYPE::Enum type, std::vector<_RANK_DATA_STRUCT>& out) const;
   const _RANK_MY_DATA* getRankMySequence(_RANKING_TYPE::Enum type) const;
   void setRankMyState(_RANKING_TYPE::Enum type, bool received);

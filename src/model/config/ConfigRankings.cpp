@@ -40,13 +40,13 @@ _RANK_DATA_STRUCT readPlayer(const Json& player) {
 
 }  // namespace
 
-void ConfigData::setRankData(const std::string& reply) {
+bool ConfigData::setRankData(const std::string& reply) {
   rankLists.clear();
   rankStandings.clear();
 
   rapidjson::Document document;
   // Iterative, so that deep nesting in a reply cannot exhaust the stack.
-  if (document.Parse<rapidjson::kParseIterativeFlag>(reply.c_str()).HasParseError()) return;
+  if (document.Parse<rapidjson::kParseIterativeFlag>(reply.c_str()).HasParseError()) return false;
 
   for (int kind = 1; kind <= _RANKING_TYPE::kLast; ++kind) {
     const Json* ranking = member(document, std::to_string(kind).c_str());
@@ -58,6 +58,7 @@ void ConfigData::setRankData(const std::string& reply) {
     if (!players || !players->IsArray()) continue;
     for (const Json& player : players->GetArray()) rankLists[type].push_back(readPlayer(player));
   }
+  return true;
 }
 
 void ConfigData::getRankListData(_RANKING_TYPE::Enum type,

@@ -41,7 +41,25 @@ bool ConfigData::readScreenLibConfig() {
   return true;
 }
 
-std::string ConfigData::getApi(const std::string& key) { return apis[key]; }
+namespace {
+
+std::string& serverAuthority() {
+  static std::string authority;
+  return authority;
+}
+
+}  // namespace
+
+void ConfigData::playAgainst(std::string authority) { serverAuthority() = std::move(authority); }
+
+std::string ConfigData::getApi(const std::string& key) {
+  std::string address = apis[key];
+  const size_t scheme = address.find("://");
+  if (serverAuthority().empty() || scheme == std::string::npos) return address;
+  const size_t host = scheme + 3;
+  const size_t path = address.find('/', host);
+  return address.replace(host, path == std::string::npos ? path : path - host, serverAuthority());
+}
 
 const char* ConfigData::getLanguage(const std::string& key) const {
   if (const std::string* text = findRow(language, key)) return text->c_str();

@@ -32,15 +32,19 @@ VersionUpdate::VersionUpdate() : m_version(readInstalledVersion()) {
 }
 
 void VersionUpdate::onCheckVersion(const std::string& serviceAddress,
-                                   std::function<void(const _DOWNLOAD_INFO&)> onChecked) {
+                                   std::function<void(const _DOWNLOAD_INFO&)> onChecked,
+                                   std::function<void(int status)> onFailed) {
   const std::string url = serviceAddress + "ver/" + m_version;
-  HttpClient::getInstance()->get(
-      this, url, kServiceReplyLimits,
-      [this, onChecked = std::move(onChecked)](const HttpResponse& response) {
-        if (!response.succeeded()) return showTip("net_error_msg_1");
-        onParseResponseData(response.body);
-        onChecked(m_info);
-      });
+  HttpClient::getInstance()->get(this, url, kServiceReplyLimits,
+                                 [this, onChecked = std::move(onChecked),
+                                  onFailed = std::move(onFailed)](const HttpResponse& response) {
+                                   if (!response.succeeded()) {
+                                     showTip("net_error_msg_1");
+                                     return onFailed(response.status);
+                                   }
+                                   onParseResponseData(response.body);
+                                   onChecked(m_info);
+                                 });
 }
 
 void VersionUpdate::onParseResponseData(const std::string& reply) {

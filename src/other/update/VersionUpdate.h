@@ -14,9 +14,11 @@ class VersionUpdate : public engine::Ref {
 
   const std::string& getVersion() const { return m_version; }
 
-  // When the service does not answer, the player gets a tip and the callback is never called.
+  // When the service does not answer, the player gets a tip and `onFailed` is called instead, with
+  // the reply's status (0 when none came).
   void onCheckVersion(const std::string& serviceAddress,
-                      std::function<void(const _DOWNLOAD_INFO&)> onChecked);
+                      std::function<void(const _DOWNLOAD_INFO&)> onChecked,
+                      std::function<void(int status)> onFailed);
 
   // Downloads, checks and applies what the last reply offered.
   void onDownloadUpdate(engine::HttpClient::ProgressCallback onProgress);

@@ -35,6 +35,8 @@ class KZRankView : public KZViewBase {
   void setRankGetBtnView(bool shown);
   void setRankMyView(bool shown) { setShown("Image_RankMyInfoBg", shown); }
   void setRankNullView(bool shown) { setShown("Text_RankDataNull", shown); }
+  // What stands in an empty list's place: that nobody is ranked, or that the list was not read.
+  void setRankNullText(const std::string& text) { setText("Text_RankDataNull", text); }
 
  private:
   KZRankDelegate* m_delegate = nullptr;

@@ -15,6 +15,17 @@ void KZChatListView::showLines() {
   setContentOffset({0, 0});
 }
 
+void KZChatListView::showNewLine() {
+  const auto count = static_cast<size_t>(m_delegate.getAchItem());
+  if (count == 0) return showLines();
+  while (m_lines.size() >= count) m_lines.erase(m_lines.begin());
+  if (KZChatItemView* line = m_delegate.createChatList(static_cast<int>(count) - 1)) {
+    m_lines.emplace_back(line);
+  }
+  reloadData();
+  setContentOffset({0, 0});
+}
+
 Size KZChatListView::tableCellSizeForIndex(int index) {
   const Size line = m_lines[index]->getContentSize();
   return {line.width, line.height + kGap};

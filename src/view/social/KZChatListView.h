@@ -10,6 +10,9 @@ class KZChatListView : public TableView {
 
   // Asks for the lines afresh and shows the newest.
   void showLines();
+  // Builds only the line that the delegate has just added, after dropping those it no longer
+  // keeps, and shows the newest.
+  void showNewLine();
 
  protected:
   int numberOfCellsInTableView() override { return static_cast<int>(m_lines.size()); }

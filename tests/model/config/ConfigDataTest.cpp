@@ -146,6 +146,20 @@ TEST_F(ConfigDataTest, TextsGoByPositionAndAMissingKeyIsReported) {
   EXPECT_EQ(config.getApi("blank"), "");
 }
 
+// Each address keeps its scheme and its path, and only its host and port are replaced.
+TEST_F(ConfigDataTest, AnotherServerTakesTheHostAndPortOfEveryAddress) {
+  ASSERT_TRUE(config.readApiConfig(
+      table("<list>http://127.0.0.1:8620/servers/%s/%s</list><chat>ws://127.0.0.1:8620/</chat>"
+            "<bare>ws://far.example</bare><odd>not an address</odd>")));
+  ConfigData::playAgainst("127.0.0.1:40001");
+  EXPECT_EQ(config.getApi("list"), "http://127.0.0.1:40001/servers/%s/%s");
+  EXPECT_EQ(config.getApi("chat"), "ws://127.0.0.1:40001/");
+  EXPECT_EQ(config.getApi("bare"), "ws://127.0.0.1:40001");
+  EXPECT_EQ(config.getApi("odd"), "not an address");
+  ConfigData::playAgainst("");
+  EXPECT_EQ(config.getApi("chat"), "ws://127.0.0.1:8620/");
+}
+
 TEST_F(ConfigDataTest, RefusedWordsAreMaskedByteByByteAndNeverEmpty) {
   write("data/screenLib.txt", "aba^^坏^");
   ASSERT_TRUE(config.readScreenLibConfig());
@@ -286,7 +300,7 @@ TEST_F(ConfigDataTest, ARankingReplyReplacesTheLastAndWrongTypesCountAsAbsent) {
   for (const std::string& reply :
        {std::string("<html>"), std::string("[1]"), std::string(1 << 20, '[')}) {
     config.setRankMyState(_RANKING_TYPE::Gold, true);
-    config.setRankData(reply);
+    EXPECT_EQ(config.setRankData(reply), reply == "[1]");
     EXPECT_THAT(config.rankLists, IsEmpty());
     EXPECT_THAT(config.rankStandings, IsEmpty());
   }
