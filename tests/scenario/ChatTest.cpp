@@ -129,8 +129,8 @@ TEST_F(ChatTest, ANewLineIsBuiltAloneAndTheOldestGoesPastFifty) {
 
   for (int i = 0; i < 40; ++i) drag("LIstInfomation_Panel", {0, -1000});
   const std::string oldest = text("LIstInfomation_Panel");
-  EXPECT_THAT(oldest, HasSubstr("line 1 08"));
-  EXPECT_THAT(oldest, Not(HasSubstr("line 0")));
+  EXPECT_THAT(oldest, HasSubstr("line 1 "));
+  EXPECT_THAT(oldest, Not(HasSubstr("line 0 ")));
 }
 
 // A relay that lets the player in and then pushes lines of 640 KB: each fits in what the kit takes

@@ -156,7 +156,7 @@ void KZChatController::onChannelChatListern(const kit::YVMessage& message) {
 std::optional<CHATITEMPANEL> KZChatController::store(const kit::YVMessage& message) {
   const bool isVoice = message.type == kit::YVMessageType::Voice;
   // The kit carries other kinds of message too, which are no chat lines.
-  if (!isVoice && message.type != kit::YVMessageType::Text) return;
+  if (!isVoice && message.type != kit::YVMessageType::Text) return {};
   // A damaged payload counts as far as it could be read.
   gameproto::ReqChat payload;
   payload.ParseFromString(isVoice ? message.expand : message.text);
