@@ -213,21 +213,53 @@ TEST(FloodTest, SpentDescriptorsCostNoCpuAndHeldSocketsKeepNoPlayerOut) {
   beast::websocket::stream<asio::ip::tcp::socket> player(io);
   player.next_layer().open(asio::ip::tcp::v4());
 
+  // With no descriptor left the sanitizer cannot read the objects whose types it checks, and takes
+  // them to be broken; it checks a type once. So a first player comes and goes while descriptors
+  // are to be had, and the second one's thread starts then too.
+  {
+    beast::websocket::stream<asio::ip::tcp::socket> first(io);
+    first.next_layer().connect(endpoint);
+    std::atomic<bool> done = false;
+    std::thread knocking([&] {
+      error_code error;
+      first.handshake("127.0.0.1", "/", error);
+      done = true;
+    });
+    while (!done) server.poll(kPatience);
+    knocking.join();
+    error_code ignored;
+    first.next_layer().close(ignored);
+    server.poll(kPatience);
+  }
+  std::atomic<bool> running = false;
+  std::atomic<bool> connected = false;
+  std::atomic<bool> inside = false;
+  std::thread playing([&] {
+    running = true;
+    running.notify_one();
+    connected.wait(false);
+    error_code error;
+    player.handshake("127.0.0.1", "/", error);
+    inside = !error;
+  });
+  running.wait(false);
+
   rlimit usual{};
   getrlimit(RLIMIT_NOFILE, &usual);
   constexpr int kHeld = 3;
   rlimit tight = usual;
   tight.rlim_cur = limitLeaving(kHeld + 2);
-  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
+  if (setrlimit(RLIMIT_NOFILE, &tight) != 0) {
+    connected = true;
+    connected.notify_one();
+    playing.join();
+    FAIL() << "cannot lower the limit of descriptors";
+  }
   std::vector<asio::ip::tcp::socket> held;
   for (int i = 0; i < kHeld; ++i) held.emplace_back(io).connect(endpoint);
   player.next_layer().connect(endpoint);
-  std::atomic<bool> inside = false;
-  std::thread playing([&] {
-    error_code error;
-    player.handshake("127.0.0.1", "/", error);
-    inside = !error;
-  });
+  connected = true;
+  connected.notify_one();
 
   held[1].non_blocking(true);
   error_code ignored;
