@@ -162,4 +162,23 @@ TEST_F(DrawTest, TheCarouselTurnsWithoutOffers) {
   gone("ctr_draw_kz");
 }
 
+// A narrow window, which the veteran of the other tests does not open in.
+class NarrowTempleTest : public ScenarioTest {};
+
+TEST_F(NarrowTempleTest, TheHerosSkillKeepsClearOfItsAttributes) {
+  options().window = {432, 960};
+  loginVeteran();
+  tap("Association_Bg");
+  tap("Button_MainMap_3");
+  until("GoldDraw_Button");
+  tap("Draw_ExchangeImage");
+  until("Panel_HeroSkill_Node");
+  const engine::Rect skill = node("Panel_HeroSkill_Node").getWorldBox();
+  EXPECT_GE(skill.minY(), node("Draw_details").getWorldBox().minY());
+  for (int i = 1; i <= 6; ++i) {
+    const engine::Rect well = node(fmt::format("Draw_textattrnum{}", i)).getParent()->getWorldBox();
+    EXPECT_FALSE(skill.intersects(well)) << i;
+  }
+}
+
 }  // namespace

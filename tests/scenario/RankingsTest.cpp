@@ -107,4 +107,17 @@ TEST_F(RankingsTest, ItsPodiumAndRowsShowTheirLooks) {
   EXPECT_EQ(node("Panel_RankItem").getParent()->getContentSize(), engine::Size(951, 210));
 }
 
+// A narrow window's list is narrower than a row of 951: its rows keep inside the list's frame.
+TEST_F(RankingsTest, InANarrowWindowTheRowsKeepInsideTheirFrame) {
+  options().window = {432, 960};
+  loginVeteran();
+  open();
+  const engine::Rect frame = node("Panel_RankList").getParent()->getWorldBox();
+  for (int row = 0; row < 3; ++row) {
+    const engine::Rect box = node(fmt::format("Panel_RankItem[{}]", row)).getWorldBox();
+    EXPECT_GT(box.minX(), frame.minX()) << row;
+    EXPECT_LT(box.maxX(), frame.maxX()) << row;
+  }
+}
+
 }  // namespace

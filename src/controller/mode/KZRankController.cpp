@@ -17,6 +17,8 @@ namespace {
 
 constexpr std::array kKinds{_RANKING_TYPE::Fighting, _RANKING_TYPE::Gold, _RANKING_TYPE::Chaos};
 constexpr int kPodiumPlaces = KZRankView::kPodiumPlaces;
+// The room between the list and its frame's border.
+constexpr float kListInset = 14;
 
 // The name comes from the service: it may name no picture, and must not lead to another folder.
 std::string headPicture(const _RANK_DATA_STRUCT& entry) {
@@ -37,6 +39,12 @@ bool KZRankController::init(Size size) {
   m_view->setRankClassList(kKinds);
   m_view->setRankClassArrow(m_kind);
   Node* panel = m_view->getRankListPanel();
+  // A narrow window's frame is narrower than a row: there the list takes the room inside it.
+  const float room = panel->getParent()->getContentSize().width - 2 * kListInset;
+  if (panel->getContentSize().width > room) {
+    panel->setContentSize({room, panel->getContentSize().height});
+    panel->setPositionX(kListInset);
+  }
   m_table = panel->addChild(
       make<KZRankTableView>(panel->getContentSize(), static_cast<KZRankDelegate*>(this)));
 

@@ -1,6 +1,8 @@
 // The players of a ranking who are not on its podium.
 #pragma once
 
+#include <algorithm>
+
 #include "view/mode/KZRankNodeView.h"
 
 class KZRankTableView : public TableView {
@@ -11,7 +13,10 @@ class KZRankTableView : public TableView {
   static constexpr Size kCellSize{951, 210};
 
   int numberOfCellsInTableView() override { return m_delegate->getItemSize(); }
-  Size tableCellSizeForIndex(int) override { return kCellSize; }
+  // No wider than the list, which a narrow window makes narrower than a row.
+  Size tableCellSizeForIndex(int) override {
+    return {std::min(kCellSize.width, getContentSize().width), kCellSize.height};
+  }
 
   void tableCellAtIndex(Node* cell, int index) override {
     if (cell->getChildren().empty()) cell->addChild(KZRankNodeView::create(cell->getContentSize()));
