@@ -47,6 +47,11 @@ TEST_F(DrawTest, TheTabsAndTheCarouselTakeTheirLooks) {
       looks.push_back({fmt::format(fmt::runtime(name), i), "z", "2"});
   }
   EXPECT_THAT(tests::departures(*this, looks), testing::IsEmpty());
+
+  // The front hero's skill line, as tall as its icon, lies below the attributes, in the panel.
+  const engine::Rect line = node("Draw_listskill/Panel_HeroSkill_Node").getWorldBox();
+  EXPECT_LE(line.maxY(), node("Draw_textattrnum4").getParent()->getWorldBox().minY());
+  EXPECT_GE(line.minY(), node("Draw_details").getWorldBox().minY());
 }
 
 TEST_F(DrawTest, EachGoldDrawDoublesThePriceOfTheNext) {
