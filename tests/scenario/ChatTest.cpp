@@ -222,10 +222,28 @@ TEST_F(ChatTest, ALineShowsTheTimeInThePlayersOwnZone) {
 TEST_F(ChatTest, TabsAndLinesTakeTheLooksOfTheChat) {
   tap("Chat_Button");
   receive(1, "hello there");
+  say("hi");
   tap("Input_Btn");
   talkFor(1.5f);
   until("kz_chat_tem_audio");
   const Size bubble = node("kz_chat_tem_audio").getParent()->getContentSize();
+  // A text's bubble is 60 wider and higher than the text, and its line grows by as much as the
+  // bubble outgrows the voice's.
+  const auto textLooks = [&](int line, const char* place) {
+    const std::string item = fmt::format("chat_tableview_item[{}]", line);
+    const Size text = node(item + "/RichText").getContentSize();
+    const Size voiceLine = node("chat_tableview_item[2]").getContentSize();
+    return std::vector<tests::Look>{
+        {item + "/RichText", "anchor", "0, 0"},
+        {item + "/RichText", "position", place},
+        {item + "/Chat_Bubble", "size", tests::lookPair(text.width + 60, text.height + 60)},
+        {item, "size",
+         tests::lookPair(voiceLine.width, voiceLine.height + text.height + 60 - bubble.height)},
+    };
+  };
+  EXPECT_THAT(tests::departures(*this, textLooks(0, "40, 40")), testing::IsEmpty());
+  // One's own is the mirror image, with the wider margin beside the head.
+  EXPECT_THAT(tests::departures(*this, textLooks(1, "20, 40")), testing::IsEmpty());
   EXPECT_THAT(tests::departures(*this,
                                 {
                                     {"World_Text", "text color", "255, 255, 255"},

@@ -150,15 +150,23 @@ TEST_F(ExpeditionTest, TheLineUpHoldsOneToFiveHeroesWhoHaveFightsLeft) {
   for (int index = 0; index <= kTeamPlaces; ++index) tapListed(index);
   untilTip("heroTips2");
 
-  EXPECT_THAT(
-      tests::departures(*this,
-                        {
-                            {"Panel_BookTeamList/CreateHeroGallerySlot[1]", "anchor", "0, 0"},
-                            {"Panel_BookTeamList/CreateHeroGallerySlot[1]", "position",
-                             tests::lookOf(node("Node_BookTeam2"), "position")},
-                            {"Node_BookTeamFVal", "anchor", "0, 0.5"},
-                        }),
-      testing::IsEmpty());
+  std::vector<tests::Look> looks{
+      {"Panel_BookTeamList/CreateHeroGallerySlot[1]", "anchor", "0, 0"},
+      {"Panel_BookTeamList/CreateHeroGallerySlot[1]", "position",
+       tests::lookOf(node("Node_BookTeam2"), "position")},
+      {"Node_BookTeamFVal", "anchor", "0, 0.5"},
+  };
+  // The listed heroes stand on whole-number gaps, the fifth flush with the right edge, at a height
+  // that follows the list's.
+  const Size list = node("KZExpeditionTeamList").getContentSize();
+  const int gap = static_cast<int>((list.width - 5 * 160) / 5);
+  const int bottom = static_cast<int>((list.height / 4 - 160) / 2);
+  for (int column = 0; column < kTeamPlaces; ++column) {
+    const std::string slot = fmt::format("Panel_BookHeroList/CreateHeroGallerySlot[{}]", column);
+    looks.push_back({slot, "anchor", "0, 0"});
+    looks.push_back({slot, "position", tests::lookPair(gap * (column + 1) + 160 * column, bottom)});
+  }
+  EXPECT_THAT(tests::departures(*this, looks), testing::IsEmpty());
   const std::vector<unsigned> full = lineUp();
   tapListed(0);
   tap("Panel_BookTeamList/CreateHeroGallerySlot[2]");

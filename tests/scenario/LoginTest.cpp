@@ -214,6 +214,23 @@ TEST_F(Login, RefusedNamesLeaveThePlayerFreeToTryAnother) {
   EXPECT_EQ(server().gateway().requestCount(Msg_Create_Player_Req), 4);
 }
 
+// A second game on the same clock may draw the name that the first one's role has.
+TEST_F(Login, ALoginDrawsAnotherNameWhenTheDrawnOneIsTaken) {
+  reachRoleCreation();
+  const std::string drawn = text("Input_Label");
+  gameproto::ReqCreateRole other;
+  other.set_account("another player");
+  other.set_role_name(drawn);
+  other.set_sex(1);
+  other.set_icon(1);
+  server().realm().createRole(1, other);
+
+  createRoleOfDrawnName();
+  until("MainScene");
+  EXPECT_NE(KZPlayer::getInstance()->getPlayerInfo()->role_name, drawn);
+  EXPECT_EQ(server().gateway().requestCount(Msg_Create_Player_Req), 2);
+}
+
 TEST_F(Login, ACellSelectsTheServerThatItShowsAndTheChoiceIsRemembered) {
   offerFourServers();
   reachTitleScreen();

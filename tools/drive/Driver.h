@@ -83,6 +83,9 @@ class Driver {
   // Its two halves. The first ends on the hub's first frame, before any reply to it.
   void enterHub();
   void closeStartUpPopups();
+  // On the new role's panel: creates the role with the name drawn, drawing another while the one
+  // drawn is taken.
+  void createRoleOfDrawnName();
   // Closes the game and has the player come back that much later, to the splash.
   void comeBackAfter(float hours);
 

@@ -10,6 +10,11 @@ namespace {
 
 constexpr const char* kHub = "MainScene";
 constexpr const char* kCreateRoleButton = "Strat_Button";
+constexpr const char* kNewNameButton = "NameRandom_Button";
+constexpr const char* kWait = "view_wait_kz";
+constexpr const char* kTip = "view_tip_kz";
+// Names drawn in all before giving up on a role of one's own.
+constexpr int kNameDraws = 5;
 
 // Of the popups that greet the player, front-most first.
 constexpr std::array kCloseButtons{"OutLine_TrueBtn", "Sign_close_Button", "OperAc_closeBtn"};
@@ -31,8 +36,22 @@ void Driver::enterHub() {
   tap("Button_PlacardOk");
   tap("Ok_Button");
   untilTrue([this] { return shows(kCreateRoleButton) || shows(kHub); });
-  if (shows(kCreateRoleButton)) tap(kCreateRoleButton);
+  if (shows(kCreateRoleButton)) createRoleOfDrawnName();
   until(kHub);
+}
+
+// Every game of the driver starts its clock at the same moment, and the names that it draws follow
+// the clock, so a second game may draw the name of the first one's role: the server then turns it
+// down with a tip, and the player draws another.
+void Driver::createRoleOfDrawnName() {
+  const auto refused = [this] { return !shows(kWait) && shows(kTip); };
+  for (int draw = 1;; ++draw) {
+    tap(kCreateRoleButton);
+    waitFor([&] { return shows(kHub) || refused(); }, kLongPatience);
+    if (!refused() || draw == kNameDraws) return;
+    gone(kTip);
+    tap(kNewNameButton);
+  }
 }
 
 void Driver::closeStartUpPopups() {

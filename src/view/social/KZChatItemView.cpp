@@ -10,7 +10,8 @@ constexpr int kFontSize = 48;
 constexpr float kRowHeight = 170;
 constexpr float kWidestText = 624;
 constexpr float kBesideText = 290;  // the head, the bubble's margins and some air
-constexpr float kBubbleMargin = 30;
+constexpr float kTextMargins = 60;  // across and down, of a bubble round a text
+constexpr float kTextInset = 40;
 constexpr float kBubbleTail = 14;
 
 }  // namespace
@@ -38,9 +39,12 @@ void KZChatItemView::showText(const std::string& text, float width) {
   words->fitToText();
   const Size size = words->getContentSize();
   const float usualHeight = m_bubble->getContentSize().height;
-  const float growth = std::max(0.f, size.height + 1.5f * kBubbleMargin - usualHeight);
-  m_bubble->setContentSize({size.width + 2 * kBubbleMargin + kBubbleTail, usualHeight + growth});
-  addToBubble(words, kBubbleMargin);
+  m_bubble->setContentSize({size.width + kTextMargins, size.height + kTextMargins});
+  // The wider margin is on the side of the tail, and below.
+  addAt(m_bubble, words, {m_isSelf ? kTextMargins - kTextInset : kTextInset, kTextInset},
+        kAnchorBottomLeft);
+  // A line is never shorter than its head.
+  const float growth = std::max(0.f, m_bubble->getContentSize().height - usualHeight);
 
   // The bubble hangs from the top of the line, which grows downward.
   setContentSize({width, kRowHeight + growth});

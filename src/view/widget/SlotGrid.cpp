@@ -48,7 +48,8 @@ void SlotGrid::tableCellAtIndex(Node* cell, int row) {
 void SlotGrid::createCellChild(Node* cell, int row) {
   const float width = getContentSize().width;
   const float side = std::min(kTileSize.width, (width - (kColumns + 1) * kNarrowestGap) / kColumns);
-  const float gap = (width - kColumns * side) / (kColumns + 1);
+  const float gap = m_layout.flushRight ? std::trunc((width - kColumns * side) / kColumns)
+                                        : (width - kColumns * side) / (kColumns + 1);
   const auto addLine = [cell](const char* image, Vec2 position) {
     return addAt(cell, make<Sprite>(image), position, kAnchorMiddle, kBehindTheSlots);
   };

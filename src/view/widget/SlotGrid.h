@@ -11,6 +11,9 @@ class SlotGrid : public TableView {
   struct RowLayout {
     float tilesHeight = 0;  // the height that the tiles and the lines between them are centred on
     float lineY = 0;        // the line under the row
+    // Whole-number gaps before each tile and none after the last, in place of even gaps on both
+    // sides.
+    bool flushRight = false;
   };
 
   // Rows too narrow for five tiles shrink them. The grid fills itself on entering the scene.
