@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
                 isPort && colon > 0 && text.find_first_of("/?#@ \\") == std::string::npos;
             return fits ? std::string() : "not a HOST:PORT: " + text;
           },
-          "HOST:PORT"));
+          // The type's name says it already: a description would be named after it in the help.
+          ""));
   CLI11_PARSE(options, argc, argv);
   engine::setLogLevel(verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
   if (!dataFolder.empty()) engine::FileUtils::getInstance()->setWritablePath(dataFolder);

@@ -126,6 +126,18 @@ void KZGuideSystem::aimAt(Node* target) {
   m_hole->setPosition(center);
 }
 
+// A list that reloads hands its cells round, so that the node aimed at may show another thing now.
+void KZGuideSystem::reaimIfHandedOn() {
+  const auto* view = config()->getGuideViewConfig(m_row->viewInfo);
+  if (!m_target || !view || m_target->getName() == view->vNode) return;
+  Node* target = findShown(runningScene(), view->vNode);
+  if (target) {
+    aimAt(target);
+  } else {
+    m_target = nullptr;
+  }
+}
+
 void KZGuideSystem::onSendGuideMsg(bool dialog, unsigned id1, unsigned id2) {
   gameproto::PBGuideLogReq request;
   request.set_guide_id1(id1);
@@ -228,6 +240,7 @@ bool KZGuideSystem::onTouchBegan(const Touch& touch) {
   if (wasTalking) return true;
 
   if (m_row->must_guide) {
+    reaimIfHandedOn();
     // A target that has gone or hidden can never be touched: look for it anew.
     if (!m_target || !m_target->isRunning() || !m_target->isShown()) {
       setGuide();

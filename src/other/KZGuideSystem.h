@@ -25,6 +25,7 @@ class KZGuideSystem : public Layer {
   void awaitTarget();
   void onUpdateNext();
   void aimAt(Node* target);
+  void reaimIfHandedOn();
 
   bool hasTipsLeft() const { return m_nextTip < m_row->tip.size(); }
   void setGuideTip();

@@ -1,3 +1,4 @@
+#include "other/KZGuideSystem.h"
 #include "other/Shortcuts.h"
 #include "tests/scenario/ScenarioTest.h"
 #include "tests/support/Looks.h"
@@ -130,6 +131,38 @@ TEST_F(HeroesTest, LevelsGainedWhileTheTeamIsOpenShowInItsHeroesAndItsPower) {
   ASSERT_LT(place, team().size());
   EXPECT_THAT(text(fmt::format("HeroTeam_Panel/KZHeroGallerySlotView[{}]", place)),
               testing::HasSubstr(fmt::format("Lv{}", rowan().getLv())));
+}
+
+// The idle fight's experience raises the level of a hero whose page is open: the page shows it.
+TEST_F(HeroesTest, ALevelGainedWhileAHerosPageIsOpenShowsThere) {
+  openRowan();
+  const int level = rowan().getLv();
+  expect("HeroInfoLevelNum", fmt::format("Lv{}", level));
+  player()->onUpdateHeroLVExp(kRowan, 10'000);
+  step(2);
+  ASSERT_GT(rowan().getLv(), level);
+  expect("HeroInfoLevelNum", fmt::format("Lv{}", rowan().getLv()));
+  expect("Node_Fighting_Value", std::to_string(rowan().onCalFighting()));
+}
+
+// The guide's lesson points at the first hero of the list, and the idle fight raises a level while
+// it waits: the list lays its cells out anew, and the touch still opens that hero.
+TEST_F(HeroesTest, TheGuidesHeroOpensAfterALevelGainedWhileItPoints) {
+  tap("Team_Bg");
+  constexpr unsigned kStep = 90002;
+  config()->guideViews[1].vNode = fmt::format("HeroSlot{}", kRowan);
+  config()->guideEntries[kStep] = {
+      {1, {.stepId = kStep, .id = 1, .jump = 2, .viewInfo = 1, .must_guide = true}},
+  };
+  player()->setGuideStep(kStep, false);
+  KZGuideSystem::getInstance()->setGuide();
+  until("GuideArrow");
+  player()->onUpdateHeroLVExp(kRowan, 10'000);
+  step(2);
+  tapOver(fmt::format("CreateHeroEmbattleTable/HeroSlot{}", kRowan));
+  until("view_hero_info_kz");
+  EXPECT_THAT(text("view_hero_info_kz"), testing::HasSubstr(rowan().m_config->name));
+  KZGuideSystem::onCloseGuide();
 }
 
 TEST_F(HeroesTest, TheEditorSendsOnlyAChangedTeamAndClosesItsGaps) {

@@ -6,6 +6,7 @@
 #include "controller/hero/KZHeroStrengthenController.h"
 #include "controller/hero/KZHeroTalentController.h"
 #include "model/config/HeroGrowth.h"
+#include "model/player/PlayerEvents.h"
 #include "protocol/GameProtocol.pb.h"
 #include "view/hero/KZDetailInfoView.h"
 #include "view/hero/KZHeroInfoView.h"
@@ -41,6 +42,16 @@ KZHeroInfoController::KZHeroInfoController() {
   listen("hero_skill_up_success_event", [this] { onSkillRaised(); });
   listen("hero_skill_up_fail_event", refusal("skill_up_fail"));
   listen(kTalentEvent, [this] { on_REFRESH_HERO_TALENT_ISUP(); });
+  // The idle fight's experience raises levels while the page is open; the level is written once
+  // the event has been heard.
+  listen(kHeroLevelUpEvent, [this](const Event& event) {
+    const auto* heroId = event.data<std::string>();
+    if (!heroId || *heroId != std::to_string(m_heroId)) return;
+    scheduleOnce("level", 0, [this] {
+      showGrowth();
+      setLevelGuiShowInit(false);
+    });
+  });
 
   // The screens in front of this one hear these first, and have applied them by now.
   for (const char* grown :
