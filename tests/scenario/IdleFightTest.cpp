@@ -141,18 +141,19 @@ TEST_F(IdleFight, TheScreenShowsItsStatedLooks) {
     if (fmt::format("LV{}:{}", unit.lv, unit.name) == named) monster = &unit;
   }
   ASSERT_TRUE(monster) << named;
-  EXPECT_THAT(tests::departures(*this,
-                                {
-                                    {"Image_flowerright", "scale",
-                                     monster->strength_type == s_HERO::Normal ? "1" : "-1, 1"},
-                                    {"Self_FightNum/Sprite", "picture", "fighting_font.png"},
-                                    {"Self_FightNum/Sprite", "anchor", "1, 0.5"},
-                                    {"Self_FightNum/Sprite", "scale", "0.9"},
-                                    {"Self_FightNum/Sprite/GlyphLabel", "anchor", "0, 0.5"},
-                                    {"shadeNode/KZHeroSkeleton", "scale", "0.9"},
-                      {"shadeNode/KZHeroSkeleton/SkeletonAnimation", "anchor", "0, 0"},
-                                }),
-              testing::IsEmpty());
+  EXPECT_THAT(
+      tests::departures(*this,
+                        {
+                            {"Image_flowerright", "scale",
+                             monster->strength_type == s_HERO::Normal ? "1" : "-1, 1"},
+                            {"Self_FightNum/Sprite", "picture", "fighting_font.png"},
+                            {"Self_FightNum/Sprite", "anchor", "1, 0.5"},
+                            {"Self_FightNum/Sprite", "scale", "0.9"},
+                            {"Self_FightNum/Sprite/GlyphLabel", "anchor", "0, 0.5"},
+                            {"shadeNode/KZHeroSkeleton", "scale", "0.9"},
+                            {"shadeNode/KZHeroSkeleton/SkeletonAnimation", "anchor", "0, 0"},
+                        }),
+      testing::IsEmpty());
 
   // A coin's picture is 80 wide, so it and its shadow are drawn half as wide again.
   until("WinCoinDrop0");
