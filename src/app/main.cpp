@@ -1,11 +1,11 @@
 #include <CLI/CLI.hpp>
-#include <algorithm>
 #include <cstdlib>
 
 #include "BuildSettings.h"
 #include "app/AppDelegate.h"
 #include "engine/core/Log.h"
 #include "engine/io/FileUtils.h"
+#include "engine/net/Port.h"
 #include "engine/scene/Director.h"
 #include "host/Host.h"
 #include "model/config/ConfigData.h"
@@ -27,15 +27,10 @@ int main(int argc, char** argv) {
       ->type_name("HOST:PORT")
       ->check(CLI::Validator(
           [](const std::string& text) {
-            constexpr int kHighestPort = 65535;
             const size_t colon = text.rfind(':');
-            const std::string port = colon == std::string::npos ? "" : text.substr(colon + 1);
-            const bool isPort =
-                !port.empty() && port.size() <= 5 &&
-                std::ranges::all_of(port, [](char c) { return c >= '0' && c <= '9'; }) &&
-                std::stoi(port) >= 1 && std::stoi(port) <= kHighestPort;
-            const bool fits =
-                isPort && colon > 0 && text.find_first_of("/?#@ \\") == std::string::npos;
+            const bool fits = colon != std::string::npos && colon > 0 &&
+                              engine::isPort(std::string_view(text).substr(colon + 1)) &&
+                              text.find_first_of("/?#@ \\") == std::string::npos;
             return fits ? std::string() : "not a HOST:PORT: " + text;
           },
           // The type's name says it already: a description would be named after it in the help.

@@ -254,7 +254,7 @@ TEST_F(ChatTest, TabsAndLinesTakeTheLooksOfTheChat) {
                                     {"Image_3", "picture", "tabsUnselect.png"},
                                     {"Input_Btn", "picture", "chat_text.png"},
                                     {"Chat_Bubble/RichText", "font size", "48"},
-                                    {"Chat_Bubble/RichText", "colors", "255, 244, 223"},
+                                    {"Chat_Bubble/RichText", "run colors", "255, 244, 223"},
                                     {"kz_chat_tem_audio", "anchor", "0, 0.5"},
                                     {"kz_chat_tem_audio", "position",
                                      tests::lookPair(bubble.height / 4, bubble.height / 2)},

@@ -131,7 +131,7 @@ TEST_F(DailyTest, ATaskRowShowsWhatIsLeftInRedAndItsButtonInItsOwnColours) {
             {words, "anchor", "0, 0"},
             {words, "position", "0, 0"},
             {words, "font size", "36"},
-            {words, "colors", done ? "217, 198, 152 | 0, 255, 0" : "217, 198, 152 | 255, 0, 0"},
+            {words, "run colors", done ? "217, 198, 152 / 0, 255, 0" : "217, 198, 152 / 255, 0, 0"},
         });
   }
   const Size table = node("Activity_panel1").getContentSize();

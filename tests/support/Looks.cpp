@@ -75,14 +75,6 @@ std::string textLook(const TextBlock& text, std::string_view property) {
   const TextStyle style = runs.empty() ? TextStyle{} : runs.front().style;
   const TextFormat& format = text.getFormat();
   if (property == "text") return text.getString();
-  if (property == "colors") {
-    std::vector<std::string> colors;
-    for (const TextRun& run : runs) {
-      const std::string each = color(run.style.color);
-      if (std::find(colors.begin(), colors.end(), each) == colors.end()) colors.push_back(each);
-    }
-    return fmt::format("{}", fmt::join(colors, " | "));
-  }
   if (property == "font") return style.font;
   if (property == "font size") return number(style.size);
   if (property == "text color") return color(style.color);

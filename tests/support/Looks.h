@@ -22,9 +22,8 @@ struct Look {
 //   threshold (a clipping node's), and of texts: text (of digits too), font, font size, text color,
 //   outline ("r, g, b / width"), spacing, align ("left top", "center center"...), box, line height
 //   ("0" follows the font size); a text of several runs, a rich text too, gives its first run's
-//   style, and also colors (of all its runs, each once, in order, "r, g, b | r, g, b"), run sizes
-//   ("32, 32"), run colors ("r, g, b / r, g, b"), gaps (the room that each node among the runs
-//   takes, "w x h, w x h").
+//   style, and also run sizes ("32, 32"), run colors ("r, g, b / r, g, b") and gaps (the room
+//   that each node among the runs takes, "w x h, w x h").
 std::string lookOf(const engine::Node& node, std::string_view property);
 
 // Two numbers as lookOf() writes them, for a wanted place or size that is worked out.

@@ -5,14 +5,13 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
-#include <cctype>
-#include <charconv>
 #include <deque>
 #include <optional>
 #include <variant>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
+#include "engine/net/Port.h"
 
 namespace engine {
 namespace {
@@ -28,7 +27,6 @@ constexpr std::chrono::seconds kConnectTimeout{15};
 constexpr std::chrono::seconds kClosingPatience{1};
 // A peer that sends without pause is heard this far a frame, so that the game goes on meanwhile.
 constexpr int kMostMessagesAPoll = 32;
-constexpr int kHighestPort = 65535;
 
 struct Address {
   bool secure;
@@ -37,15 +35,6 @@ struct Address {
   std::string port;
   std::string target;
 };
-
-// Only a number that names a port: no sign, no spaces, nothing that wraps round.
-bool isPort(std::string_view text) {
-  int port = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
-  return !text.empty() && std::isdigit(static_cast<unsigned char>(text.front())) &&
-         error == std::errc() && end == text.data() + text.size() && port >= 1 &&
-         port <= kHighestPort;
-}
 
 std::optional<Address> parseAddress(std::string_view url) {
   Address address{.secure = url.starts_with("wss://")};
